@@ -1,0 +1,18 @@
+#include "file_checks.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+bool same_regular_file(const char* first, const char* second) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::status(first, ec))) return false;
+  if (!fs::is_regular_file(fs::status(second, ec))) return false;
+  return fs::equivalent(first, second, ec) && !ec;
+}
+
+void remove_if_regular_file(const char* path) {
+  std::error_code ec;
+  if (fs::is_regular_file(fs::symlink_status(path, ec))) fs::remove(path, ec);
+}

@@ -1,0 +1,18 @@
+#ifndef STRLITGEN_LINE_IO_HPP
+#define STRLITGEN_LINE_IO_HPP
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// Reads the next line into `line`, without its line end. A CR right before
+// the LF belongs to the line end, so CR LF files read the same everywhere; a
+// CR anywhere else is data. At the end of the input the bytes read so far,
+// possibly none, are the line. Returns false on a read error.
+bool read_line(std::istream& input, std::string& line);
+
+// Writes one output line, a double quote, `converted` and a line end, and
+// flushes it. Returns false if the stream failed.
+bool write_output_line(std::ostream& output, std::string_view converted);
+
+#endif  // STRLITGEN_LINE_IO_HPP

@@ -1,0 +1,80 @@
+#include "line_conversion.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The output line as it lands in the file: the opening quote the driver writes
+// and the converted text.
+std::string output_line(std::string_view line) { return '"' + convert_line(line); }
+
+struct conversion_case {
+  const char* name;
+  std::string line;
+  std::string expected;  // the output line, written out by hand
+};
+
+void PrintTo(const conversion_case& c, std::ostream* os) { *os << c.name; }
+
+class ConvertLine : public ::testing::TestWithParam<conversion_case> {};
+
+TEST_P(ConvertLine, WritesTheExpectedLiteral) {
+  EXPECT_EQ(output_line(GetParam().line), GetParam().expected);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConvertLine,
+    ::testing::Values(
+        conversion_case{"empty", "", R"("\n")"},
+        conversion_case{"plain", "int a = 1;", R"("int a = 1;\n")"},
+        conversion_case{"escape_in_string", R"(printf("%d\n", a);)",
+                        R"x("printf(\"%d\\n\", a);\n")x"},
+        conversion_case{"continuation", R"(#define MAX(a, b) \)", R"("#define MAX(a, b) ")"},
+        conversion_case{"lone_backslash", R"(\)", R"("")"},
+        conversion_case{"backslash_outside_string", R"(a\b)", R"("a\b\n")"},
+        conversion_case{"continuation_inside_string", R"("a\)", R"("\"a")"},
+        conversion_case{"unterminated_string", R"("unterminated \t)",
+                        R"("\"unterminated \\t\n")"},
+        conversion_case{"char_literal_untouched", R"(c = '\n';)", R"("c = '\n';\n")"},
+        conversion_case{"escaped_quote_mid_string", R"(say "x\"y" now)",
+                        R"("say \"x\\\"y\" now\n")"},
+        // An escaped quote does not end the section, so what follows it is
+        // still escaped as string content.
+        conversion_case{"escaped_quotes_stay_inside", R"(say "\"hi\"")",
+                        R"("say \"\\\"hi\\\"\"\n")"},
+        conversion_case{"escaped_quotes_then_escape", R"x(printf("say \"hi\"\n");)x",
+                        R"x("printf(\"say \\\"hi\\\"\\n\");\n")x"},
+        // An escaped backslash escapes nothing further: the quote after it
+        // closes the section and the \t after that is outside again.
+        conversion_case{"escaped_backslash_then_close", R"("a\\" \t "b")",
+                        R"("\"a\\\\\" \t \"b\"\n")"},
+        // A trailing backslash continues the line even right after an
+        // escaping one, as line splicing in C comes before escapes.
+        conversion_case{"escaped_backslash_then_continuation", R"("a\\)", R"("\"a\\")"},
+        conversion_case{"quote_then_continuation", R"(x = "" \)", R"("x = \"\" ")"},
+        // A zero byte after a backslash is data, not the end of the line.
+        conversion_case{"zero_after_backslash", "x\\\0y"s, "\"x\\\0y\\n\""s},
+        conversion_case{"zero_after_backslash_in_string", "\"x\\\0y\""s,
+                        "\"\\\"x\\\\\0y\\\"\\n\""s},
+        conversion_case{"other_bytes_copied", "\t\r\x01\x7f\xc3\xa9??=\0'\"'"s,
+                        "\"\t\r\x01\x7f\xc3\xa9??=\0'\\\"'\\n\""s}),
+    [](const ::testing::TestParamInfo<conversion_case>& info) { return info.param.name; });
+
+TEST(ConvertLineState, QuoteLeftOpenDoesNotReachTheNextLine) {
+  EXPECT_EQ(output_line(R"("a)"), R"("\"a\n")");
+  EXPECT_EQ(output_line(R"(\b)"), R"("\b\n")");
+}
+
+TEST(ConvertLineLong, EscapesAcrossALongLine) {
+  // Long enough that the bulk copies between escapes dominate.
+  const std::string body(1 << 20, 'x');
+  const std::string line = body + "\"" + body + "\\n\"" + body + "\\";
+  const std::string expected = "\"" + body + "\\\"" + body + "\\\\n\\\"" + body + "\"";
+  EXPECT_EQ(output_line(line), expected);
+}
+
+}  // namespace
