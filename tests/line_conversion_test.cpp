@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         conversion_case{"zero_after_backslash", "x\\\0y"s, "\"x\\\0y\\n\""s},
         conversion_case{"zero_after_backslash_in_string", "\"x\\\0y\""s,
                         "\"\\\"x\\\\\0y\\\"\\n\""s},
-        conversion_case{"other_bytes_copied", "\t\r\x01\x7f\xc3\xa9??=\0'\"'"s,
-                        "\"\t\r\x01\x7f\xc3\xa9??=\0'\\\"'\\n\""s}),
+        conversion_case{"other_bytes_copied", "\t\r\x01\x7f\xc3\xa9?" "?=\0'\"'"s,
+                        "\"\t\r\x01\x7f\xc3\xa9?" "?=\0'\\\"'\\n\""s}),
     [](const ::testing::TestParamInfo<conversion_case>& info) { return info.param.name; });
 
 TEST(ConvertLineState, QuoteLeftOpenDoesNotReachTheNextLine) {
