@@ -38,7 +38,10 @@ int main(int argc, char* argv[]) {
   const char* input_path = argv[1];
   const char* output_path = argv[2];
 
-  std::ifstream input(input_path);
+  // Binary, because Windows text mode ends a file at its first Ctrl-Z byte
+  // and would silently drop the rest; read_line takes CR LF as a line end
+  // itself, so lines come out the same as text mode gives them.
+  std::ifstream input(input_path, std::ios::in | std::ios::binary);
   if (!input) return error(cannot_read, input_path);
 
   // The first line is read before the output is opened, so an input that

@@ -103,6 +103,9 @@ class CaseTable(FileTest):
         ("crlf_input", ["in", "out"],
          {"in": b'#define X \\\r\n  puts("a\\tb");\r\nlast\r'}, 0, b"",
          {"out": b'"#define X "\n"  puts(\\"a\\\\tb\\");\\n"\n"last\r\\n"\n'}),
+        # Windows text mode would end the input at the Ctrl-Z byte.
+        ("control_bytes_are_data", ["in", "out"], {"in": b"a\x1ab\x00c\x04\nd"}, 0, b"",
+         {"out": b'"a\x1ab\x00c\x04\\n"\n"d\\n"\n'}),
         ("byte_order_mark_is_data", ["in", "out"], {"in": b"\xef\xbb\xbfa"}, 0, b"",
          {"out": b'"\xef\xbb\xbfa\\n"\n'}),
         ("directory_as_input", ["dir", "out"], {"dir/": None, "out": b"keep"}, 1,
@@ -129,11 +132,8 @@ class CaseTable(FileTest):
                     self.assertEqual(sorted(os.listdir(self.dir)), sorted(before))
 
 
-class PosixOnly(FileTest):
-    def setUp(self):
-        if ARGS.windows:
-            self.skipTest("not on Windows")
-        super().setUp()
+class Links(FileTest):
+    """Links made on the host; a Windows build sees them through wine."""
 
     def test_same_file_through_symlink(self):
         self.write("in", b"a")
@@ -144,6 +144,13 @@ class PosixOnly(FileTest):
         self.write("in", b"a")
         os.link(self.path("in"), self.path("hard"))
         self.check(Run(["hard", "in"], self.dir), 1, b"Can not write to: in\n", {"in": b"a"})
+
+
+class PosixOnly(FileTest):
+    def setUp(self):
+        if ARGS.windows:
+            self.skipTest("not on Windows")
+        super().setUp()
 
     def test_devices_are_not_compared(self):
         run = subprocess.run(ARGS.runner + [ARGS.binary, "/dev/stdin", "/dev/stdout"],
