@@ -13,9 +13,13 @@ bool read_line(std::istream& input, std::string& line) {
 }
 
 bool write_output_line(std::ostream& output, std::string_view converted) {
-  output.put('"');
-  output.write(converted.data(), static_cast<std::streamsize>(converted.size()));
-  output.put('\n');
-  output.flush();
-  return !output.fail();
+  // Straight to the buffer: this runs once per line, and the stream layer's
+  // sentries around each piece cost as much as the conversion does.
+  std::streambuf& buffer = *output.rdbuf();
+  const auto size = static_cast<std::streamsize>(converted.size());
+  const bool written = buffer.sputc('"') == '"' &&
+                       buffer.sputn(converted.data(), size) == size &&
+                       buffer.sputc('\n') == '\n' && buffer.pubsync() == 0;
+  if (!written) output.setstate(std::ios::badbit);
+  return written;
 }
