@@ -10,11 +10,11 @@
 namespace {
 
 const char cpp_kernel[] =
-#include "kernel.cl.inc"
+#include "fixtures/kernel.cl.inc"
     ;
 
 const char cpp_kernel_crlf[] =
-#include "kernel_crlf.cl.inc"
+#include "fixtures/kernel_crlf.cl.inc"
     ;
 
 // Written by hand from tests/fixtures/kernel.cl. The char literal '\t' comes
