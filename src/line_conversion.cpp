@@ -15,7 +15,7 @@ std::size_t count_specials(std::string_view line) {
   for (std::size_t start = 0; start < line.size(); start += 255) {
     const std::size_t end = std::min(line.size(), start + 255);
     unsigned char block = 0;
-    for (std::size_t i = start; i < end; ++i) block += is_special(line[i]);
+    for (std::size_t i = start; i < end; ++i) block += is_special(line[i]) ? 1 : 0;
     count += block;
   }
   return count;
@@ -38,7 +38,7 @@ std::string convert_line(std::string_view line) {
   // twice the size of the line in memory.
   const std::size_t growth = size <= 4096 ? size : count_specials(line);
   std::string converted(size + growth + 3, '\0');
-  char* const begin = &converted[0];
+  char* const begin = converted.data();
   char* out = begin;
 
   bool inside_string = false;

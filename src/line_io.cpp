@@ -17,8 +17,7 @@ bool write_output_line(std::ostream& output, std::string_view converted) {
   // sentries around each piece cost as much as the conversion does.
   std::streambuf& buffer = *output.rdbuf();
   const auto size = static_cast<std::streamsize>(converted.size());
-  const bool written = buffer.sputc('"') == '"' &&
-                       buffer.sputn(converted.data(), size) == size &&
+  const bool written = buffer.sputc('"') == '"' && buffer.sputn(converted.data(), size) == size &&
                        buffer.sputc('\n') == '\n' && buffer.pubsync() == 0;
   if (!written) output.setstate(std::ios::badbit);
   return written;

@@ -21,8 +21,8 @@ int error(const char* message, const char* path) {
 
 // A failed run must not leave a truncated output where a build tool would
 // take it for a finished one.
-int abandon_output(std::ofstream& output, const char* output_path,
-                   const char* message, const char* path) {
+int abandon_output(std::ofstream& output, const char* output_path, const char* message,
+                   const char* path) {
   output.close();
   remove_if_regular_file(output_path);
   return error(message, path);

@@ -1,11 +1,11 @@
 // strlitgen's output for the fixtures, compiled by the real C and C++
 // compilers, must hold the fixture's text with continuation lines joined.
 
+#include "compiled_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "compiled_text.h"
 
 namespace {
 

@@ -37,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         conversion_case{"lone_backslash", R"(\)", R"("")"},
         conversion_case{"backslash_outside_string", R"(a\b)", R"("a\b\n")"},
         conversion_case{"continuation_inside_string", R"("a\)", R"("\"a")"},
-        conversion_case{"unterminated_string", R"("unterminated \t)",
-                        R"("\"unterminated \\t\n")"},
+        conversion_case{"unterminated_string", R"("unterminated \t)", R"("\"unterminated \\t\n")"},
         conversion_case{"char_literal_untouched", R"(c = '\n';)", R"("c = '\n';\n")"},
         conversion_case{"escaped_quote_mid_string", R"(say "x\"y" now)",
                         R"("say \"x\\\"y\" now\n")"},
@@ -60,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         conversion_case{"zero_after_backslash", "x\\\0y"s, "\"x\\\0y\\n\""s},
         conversion_case{"zero_after_backslash_in_string", "\"x\\\0y\""s,
                         "\"\\\"x\\\\\0y\\\"\\n\""s},
-        conversion_case{"other_bytes_copied", "\t\r\x01\x7f\xc3\xa9?" "?=\0'\"'"s,
-                        "\"\t\r\x01\x7f\xc3\xa9?" "?=\0'\\\"'\\n\""s}),
+        conversion_case{"other_bytes_copied", "\t\r\x01\x7f\xc3\xa9\x3f\x3f=\0'\"'"s,
+                        "\"\t\r\x01\x7f\xc3\xa9\x3f\x3f=\0'\\\"'\\n\""s}),
     [](const ::testing::TestParamInfo<conversion_case>& info) { return info.param.name; });
 
 TEST(ConvertLineState, QuoteLeftOpenDoesNotReachTheNextLine) {
@@ -72,8 +71,8 @@ TEST(ConvertLineState, QuoteLeftOpenDoesNotReachTheNextLine) {
 TEST(ConvertLineLong, EscapesAcrossALongLine) {
   // Long enough that the bulk copies between escapes dominate.
   const std::string body(1 << 20, 'x');
-  const std::string line = body + "\"" + body + "\\n\"" + body + "\\";
-  const std::string expected = "\"" + body + "\\\"" + body + "\\\\n\\\"" + body + "\"";
+  const std::string line = body + R"(")" + body + R"(\n")" + body + R"(\)";
+  const std::string expected = R"(")" + body + R"(\")" + body + R"(\\n\")" + body + R"(")";
   EXPECT_EQ(output_line(line), expected);
 }
 

@@ -28,7 +28,7 @@ TEST(ReadLine, LineEndLayouts) {
     std::string text;
     std::vector<std::string> lines;
   };
-  const layout layouts[] = {
+  const std::vector<layout> layouts = {
       {"", {""}},
       {"a", {"a"}},
       {"a\n", {"a", ""}},
