@@ -6,21 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
-const char cpp_kernel[] =
+// The form users write, so a plain array.
+const char cpp_kernel[] =  // NOLINT(modernize-avoid-c-arrays)
 #include "fixtures/kernel.cl.inc"
     ;
 
-const char cpp_kernel_crlf[] =
+const char cpp_kernel_crlf[] =  // NOLINT(modernize-avoid-c-arrays)
 #include "fixtures/kernel_crlf.cl.inc"
     ;
 
 // Written by hand from tests/fixtures/kernel.cl. The char literal '\t' comes
 // out as a real tab: character literals are outside any double-quoted section,
 // where backslashes pass through as C escapes.
-const std::string expected =
+constexpr std::string_view expected =
     "// A small OpenCL-style kernel.\n"
     "#define SQUARE(x)     ((x) * (x))\n"
     "\n"
