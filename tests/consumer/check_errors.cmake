@@ -21,6 +21,11 @@ set(cases
   "missing_file|strlitgen_generate(TARGET app FILES absent.txt)|no such file: absent.txt"
   "stray_argument|strlitgen_generate(TARGET app OUTPUT dir FILES present.txt)|unknown arguments: OUTPUT dir"
   "other_directory|add_subdirectory(sub)|call it in the directory that defines 'app'"
+  # Cross-compiling, with programs looked for in an empty sysroot only.
+  "cross_without_host_tool|set(CMAKE_CROSSCOMPILING ON)
+set(CMAKE_FIND_ROOT_PATH /nonexistent-sysroot)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM ONLY)
+strlitgen_generate(TARGET app FILES present.txt)|Set STRLITGEN_EXECUTABLE to its path"
 )
 
 set(failures "")
@@ -41,29 +46,6 @@ foreach(case IN LISTS cases)
     string(APPEND failures "${name}: status ${status}, expected '${pattern}' in:\n${out}\n")
   endif()
 endforeach()
-
-# Cross-compiling without a strlitgen for the build host.
-set(dir "${WORK_DIR}/cross_without_host_tool")
-file(REMOVE_RECURSE "${dir}")
-file(WRITE "${dir}/CMakeLists.txt" "
-cmake_minimum_required(VERSION 3.20)
-project(cross LANGUAGES NONE)
-set(CMAKE_CROSSCOMPILING ON)
-# Programs are looked for in an empty sysroot only, so none is found.
-set(CMAKE_FIND_ROOT_PATH \"\${CMAKE_CURRENT_SOURCE_DIR}/sysroot\")
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM ONLY)
-include(\"${SOURCE_DIR}/cmake/StrlitgenGenerate.cmake\")
-add_custom_target(app)
-file(WRITE \"\${CMAKE_CURRENT_SOURCE_DIR}/present.txt\" \"x\")
-strlitgen_generate(TARGET app FILES present.txt)
-")
-execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build"
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-string(REGEX REPLACE "[ \n]+" " " flat "${out}")
-string(FIND "${flat}" "Set STRLITGEN_EXECUTABLE to its path" found)
-if(status EQUAL 0 OR found EQUAL -1)
-  string(APPEND failures "cross_without_host_tool: status ${status}:\n${out}\n")
-endif()
 
 if(failures)
   message(FATAL_ERROR "${failures}")
