@@ -13,8 +13,8 @@ bool read_line(std::istream& input, std::string& line) {
 }
 
 bool write_output_line(std::ostream& output, std::string_view converted) {
-  // Straight to the buffer: this runs once per line, and the stream layer's
-  // sentries around each piece cost as much as the conversion does.
+  // Straight to the buffer, without a sentry for each piece: this runs once
+  // per line, next to a write call, and every bit of it shows in the total.
   std::streambuf& buffer = *output.rdbuf();
   const auto size = static_cast<std::streamsize>(converted.size());
   const bool written = buffer.sputc('"') == '"' && buffer.sputn(converted.data(), size) == size &&
