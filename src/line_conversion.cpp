@@ -15,7 +15,9 @@ std::size_t count_specials(std::string_view line) {
   for (std::size_t start = 0; start < line.size(); start += 255) {
     const std::size_t end = std::min(line.size(), start + 255);
     unsigned char block = 0;
-    for (std::size_t i = start; i < end; ++i) block += is_special(line[i]) ? 1 : 0;
+    for (std::size_t i = start; i < end; ++i) {
+      if (is_special(line[i])) ++block;
+    }
     count += block;
   }
   return count;
