@@ -1,7 +1,6 @@
 #include "line_conversion.hpp"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 namespace {

@@ -5,7 +5,7 @@ Usage: cli_test.py STRLITGEN [--runner CMD] [--windows]
 
 --runner puts a command such as wine in front of the binary. --windows expects
 what a Windows build does: CR LF line ends in the output and in messages, and
-no POSIX-only cases (devices, symbolic links, file size limits).
+leaves out the POSIX-only cases (devices, /proc, file size limits).
 """
 
 import argparse
@@ -29,14 +29,14 @@ def line_ends(data):
 
 
 class Run:
-    def __init__(self, args, cwd, limit_file_size=None):
+    def __init__(self, args, cwd, limit_file_size=None, stdin=b""):
         def limit():
             # SIGXFSZ ignored turns the size limit into a plain write error.
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit_file_size, limit_file_size))
 
         command = ARGS.runner + [ARGS.binary] + args
-        done = subprocess.run(command, cwd=cwd, stdin=subprocess.DEVNULL,
+        done = subprocess.run(command, cwd=cwd, input=stdin,
                               capture_output=True, timeout=120,
                               preexec_fn=limit if limit_file_size is not None else None)
         self.status = done.returncode
@@ -153,9 +153,8 @@ class PosixOnly(FileTest):
         super().setUp()
 
     def test_devices_are_not_compared(self):
-        run = subprocess.run(ARGS.runner + [ARGS.binary, "/dev/stdin", "/dev/stdout"],
-                             input=b'say "hi"', capture_output=True, timeout=60)
-        self.assertEqual((run.returncode, run.stderr), (0, b""))
+        run = Run(["/dev/stdin", "/dev/stdout"], self.dir, stdin=b'say "hi"')
+        self.assertEqual((run.status, run.stderr), (0, b""))
         self.assertEqual(run.stdout, b'"say \\"hi\\"\\n"\n')
 
     def test_full_device_fails_and_stays(self):
