@@ -1,23 +1,27 @@
 # strlitgen_generate(TARGET <target> FILES <file>... [OUTPUT_DIR <dir>])
 #
-# Converts each file with strlitgen at build time into
-# <OUTPUT_DIR>/<path relative to CMAKE_CURRENT_SOURCE_DIR>.inc (a file outside
-# the source directory keeps its file name alone), adds the outputs to the
-# target's sources and OUTPUT_DIR to its private include directories, so that
+# Converts each file with strlitgen at build time into <OUTPUT_DIR>/<name>.inc,
+# adds the outputs to the target's sources and OUTPUT_DIR to its private
+# include directories, so that
 #
 #   static const char text[] =
 #   #include "shaders/sky.frag.inc"
 #   ;
 #
-# holds the file's text. OUTPUT_DIR defaults to ${CMAKE_CURRENT_BINARY_DIR}/strlitgen.
-# An output is made again when its input or the tool changes.
+# holds the file's text. <name> is the file's path relative to the current
+# source directory, or to the current binary directory for a file generated
+# there; any other file keeps its file name alone. OUTPUT_DIR defaults to
+# ${CMAKE_CURRENT_BINARY_DIR}/strlitgen/<target>; a relative one is taken
+# relative to ${CMAKE_CURRENT_BINARY_DIR}. Two files that would share an output
+# stop the configuration. An output is made again when its input or the tool
+# changes.
 #
 # When cross-compiling, the tool must run on the build host: the cache variable
 # STRLITGEN_EXECUTABLE names it, and is looked for on the PATH when unset.
 
 include_guard(GLOBAL)
 
-function(_strlitgen_tool out_command out_depends)
+function(_strlitgen_tool out_tool)
   if(CMAKE_CROSSCOMPILING)
     if(NOT STRLITGEN_EXECUTABLE)
       find_program(STRLITGEN_EXECUTABLE strlitgen
@@ -28,23 +32,48 @@ function(_strlitgen_tool out_command out_depends)
         "strlitgen_generate: cross-compiling needs a strlitgen that runs on this host; "
         "none was found on the PATH. Set STRLITGEN_EXECUTABLE to its path.")
     endif()
-    set(${out_command} "${STRLITGEN_EXECUTABLE}" PARENT_SCOPE)
-    set(${out_depends} "${STRLITGEN_EXECUTABLE}" PARENT_SCOPE)
+    set(${out_tool} "${STRLITGEN_EXECUTABLE}" PARENT_SCOPE)
     return()
   endif()
   if(NOT TARGET strlitgen::strlitgen)
     message(FATAL_ERROR "strlitgen_generate: there is no strlitgen::strlitgen target; "
                         "use find_package(strlitgen) or add_subdirectory() first")
   endif()
-  # A target of this build is depended on by name, which also orders the
-  # builds; an installed one by its file.
-  get_target_property(built strlitgen::strlitgen ALIASED_TARGET)
-  if(built)
-    set(${out_depends} "${built}" PARENT_SCOPE)
-  else()
-    set(${out_depends} "$<TARGET_FILE:strlitgen::strlitgen>" PARENT_SCOPE)
+  # As a command, the target's file also orders the builds when the tool is
+  # built in this project; as a dependency, it makes the outputs again when
+  # the tool changes.
+  set(${out_tool} "$<TARGET_FILE:strlitgen::strlitgen>" PARENT_SCOPE)
+endfunction()
+
+# The output's name under OUTPUT_DIR, without .inc: the path below the
+# current source or binary directory, whichever holds the file more closely
+# (a build tree often lies inside the source tree), else the file name.
+function(_strlitgen_output_name input out_name)
+  get_filename_component(name "${input}" NAME)
+  set(closest "")
+  foreach(base IN ITEMS "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}")
+    cmake_path(IS_PREFIX base "${input}" NORMALIZE inside)
+    string(LENGTH "${base}" length)
+    string(LENGTH "${closest}" closest_length)
+    if(inside AND length GREATER closest_length)
+      set(closest "${base}")
+      file(RELATIVE_PATH name "${base}" "${input}")
+    endif()
+  endforeach()
+  set(${out_name} "${name}" PARENT_SCOPE)
+endfunction()
+
+# Every output is claimed by one input, across all calls in the project, since
+# a second input of the same name would silently take the first one's place.
+function(_strlitgen_claim output input)
+  get_property(owner GLOBAL PROPERTY "_strlitgen_output:${output}")
+  if(owner)
+    message(FATAL_ERROR
+      "strlitgen_generate: ${input} and ${owner} would both be converted to ${output}. "
+      "Give one of the calls its own OUTPUT_DIR, or move the file into the calling "
+      "directory, where it keeps its path.")
   endif()
-  set(${out_command} "$<TARGET_FILE:strlitgen::strlitgen>" PARENT_SCOPE)
+  set_property(GLOBAL PROPERTY "_strlitgen_output:${output}" "${input}")
 endfunction()
 
 function(strlitgen_generate)
@@ -68,33 +97,32 @@ function(strlitgen_generate)
     message(FATAL_ERROR "strlitgen_generate: FILES <file>... is required")
   endif()
   if(NOT arg_OUTPUT_DIR)
-    set(arg_OUTPUT_DIR "${CMAKE_CURRENT_BINARY_DIR}/strlitgen")
+    set(arg_OUTPUT_DIR "${CMAKE_CURRENT_BINARY_DIR}/strlitgen/${arg_TARGET}")
   endif()
   get_filename_component(output_dir "${arg_OUTPUT_DIR}" ABSOLUTE
                          BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
 
-  _strlitgen_tool(tool tool_depends)
+  _strlitgen_tool(tool)
 
   set(outputs "")
   foreach(file IN LISTS arg_FILES)
     get_filename_component(input "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-    if(NOT EXISTS "${input}" OR IS_DIRECTORY "${input}")
+    if(IS_DIRECTORY "${input}")
+      message(FATAL_ERROR "strlitgen_generate: ${file} is a directory; FILES takes files")
+    endif()
+    if(NOT EXISTS "${input}")
       message(FATAL_ERROR "strlitgen_generate: no such file: ${file} (looked for ${input})")
     endif()
-    cmake_path(IS_PREFIX CMAKE_CURRENT_SOURCE_DIR "${input}" NORMALIZE inside)
-    if(inside)
-      file(RELATIVE_PATH name "${CMAKE_CURRENT_SOURCE_DIR}" "${input}")
-    else()
-      get_filename_component(name "${input}" NAME)
-    endif()
+    _strlitgen_output_name("${input}" name)
     set(output "${output_dir}/${name}.inc")
+    _strlitgen_claim("${output}" "${input}")
     get_filename_component(output_parent "${output}" DIRECTORY)
     add_custom_command(
       OUTPUT "${output}"
       COMMAND "${CMAKE_COMMAND}" -E make_directory "${output_parent}"
       COMMAND "${tool}" "${input}" "${output}"
       MAIN_DEPENDENCY "${input}"
-      DEPENDS ${tool_depends}
+      DEPENDS "${tool}"
       COMMENT "strlitgen ${name}"
       VERBATIM)
     list(APPEND outputs "${output}")

@@ -83,21 +83,40 @@ std::string well_formed_line(const std::uint8_t* data, std::size_t size) {
   return line;
 }
 
-}  // namespace
+// Repeated until it is past the 4,096 bytes above which convert_line sizes
+// its buffer by counting quotes and backslashes; libFuzzer's inputs rarely
+// get that long by themselves.
+std::string past_short_line_bound(const std::string& line) {
+  std::string repeated = line;
+  while (!line.empty() && repeated.size() <= 4096) repeated += line;
+  return repeated;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string raw(reinterpret_cast<const char*>(data), size);
-  std::string line;
-  for (const char c : raw) {
-    if (c != '\n') line += c;
-  }
+void check_properties(const std::string& line) {
   const std::string converted = convert_line(line);
   if (converted.empty() || converted.back() != '"') fail("does not end with a double quote", line);
   if (converted.find('\n') != std::string::npos) fail("holds a line feed", line);
+}
 
-  const std::string source = well_formed_line(data, size);
+// A line of plain text and whole quoted strings, repeated, is such a line too.
+void check_reads_back(const std::string& source) {
   const std::optional<std::string> text = decode_literal('"' + convert_line(source));
   if (!text) fail("is not one C string literal", source);
   if (*text != source + '\n') fail("does not read back as the line", source);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string line;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] != '\n') line += static_cast<char>(data[i]);
+  }
+  check_properties(line);
+  check_properties(past_short_line_bound(line));
+
+  const std::string source = well_formed_line(data, size);
+  check_reads_back(source);
+  check_reads_back(past_short_line_bound(source));
   return 0;
 }

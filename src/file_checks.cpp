@@ -6,8 +6,11 @@
 namespace fs = std::filesystem;
 
 bool same_regular_file(const char* first, const char* second) {
+  // One regular file is enough to test: the other, if it is the same file,
+  // is regular too. libstdc++ already refuses to compare two devices or
+  // pipes; other standard libraries may not, and /dev/stdin to /dev/stdout
+  // must still work there.
   std::error_code ec;
-  if (!fs::is_regular_file(fs::status(first, ec))) return false;
   if (!fs::is_regular_file(fs::status(second, ec))) return false;
   return fs::equivalent(first, second, ec) && !ec;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -9,10 +10,12 @@ bool is_special(char byte) { return byte == '"' || byte == '\\'; }
 
 // Counted in blocks small enough for a byte-wide counter, which compilers
 // turn into wide vector compares.
+constexpr std::size_t byte_counter_block = std::numeric_limits<unsigned char>::max();
+
 std::size_t count_specials(std::string_view line) {
   std::size_t count = 0;
-  for (std::size_t start = 0; start < line.size(); start += 255) {
-    const std::size_t end = std::min(line.size(), start + 255);
+  for (std::size_t start = 0; start < line.size(); start += byte_counter_block) {
+    const std::size_t end = std::min(line.size(), start + byte_counter_block);
     unsigned char block = 0;
     for (std::size_t i = start; i < end; ++i) {
       if (is_special(line[i])) ++block;

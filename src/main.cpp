@@ -11,21 +11,30 @@
 
 namespace {
 
-constexpr const char* cannot_read = "Can not read from: ";
-constexpr const char* cannot_write = "Can not write to: ";
+struct run_paths {
+  const char* input;
+  const char* output;
+};
 
-int error(const char* message, const char* path) {
-  std::cerr << message << path << '\n' << std::flush;
+// Which file a failure is about; the message and the path follow from it, so
+// they cannot be paired wrongly.
+enum class failure { read, write };
+
+int error(failure what, const run_paths& paths) {
+  if (what == failure::read) {
+    std::cerr << "Can not read from: " << paths.input << '\n' << std::flush;
+  } else {
+    std::cerr << "Can not write to: " << paths.output << '\n' << std::flush;
+  }
   return 1;
 }
 
 // A failed run must not leave a truncated output where a build tool would
 // take it for a finished one.
-int abandon_output(std::ofstream& output, const char* output_path, const char* message,
-                   const char* path) {
+int abandon_output(std::ofstream& output, failure what, const run_paths& paths) {
   output.close();
-  remove_if_regular_file(output_path);
-  return error(message, path);
+  remove_if_regular_file(paths.output);
+  return error(what, paths);
 }
 
 }  // namespace
@@ -35,37 +44,38 @@ int main(int argc, char* argv[]) {
     std::cerr << "Usage: strlitgen input-file output-file\n" << std::flush;
     return 1;
   }
-  const char* input_path = argv[1];
-  const char* output_path = argv[2];
+  const run_paths paths{argv[1], argv[2]};
 
   // Binary, because Windows text mode ends a file at its first Ctrl-Z byte
   // and would silently drop the rest; read_line takes CR LF as a line end
   // itself, so lines come out the same as text mode gives them.
-  std::ifstream input(input_path, std::ios::in | std::ios::binary);
-  if (!input) return error(cannot_read, input_path);
+  std::ifstream input(paths.input, std::ios::in | std::ios::binary);
+  if (!input) return error(failure::read, paths);
 
   // The first line is read before the output is opened, so an input that
   // opens but cannot be read, such as a directory, leaves the output alone.
   std::string line;
-  if (!read_line(input, line)) return error(cannot_read, input_path);
+  read_result read = read_line(input, line);
+  if (read == read_result::error) return error(failure::read, paths);
 
   // Opening the output truncates it: refuse before that if it is the input.
-  if (same_regular_file(input_path, output_path)) return error(cannot_write, output_path);
+  if (same_regular_file(paths.input, paths.output)) return error(failure::write, paths);
 
-  std::ofstream output(output_path, std::ios::out | std::ios::trunc);
-  if (!output) return error(cannot_write, output_path);
+  std::ofstream output(paths.output, std::ios::out | std::ios::trunc);
+  if (!output) return error(failure::write, paths);
 
   for (;;) {
     if (!write_output_line(output, convert_line(line))) {
-      return abandon_output(output, output_path, cannot_write, output_path);
+      return abandon_output(output, failure::write, paths);
     }
-    if (input.eof()) break;
-    if (!read_line(input, line)) {
-      return abandon_output(output, output_path, cannot_read, input_path);
-    }
+    if (read == read_result::last_line) break;
+    read = read_line(input, line);
+    if (read == read_result::error) return abandon_output(output, failure::read, paths);
   }
 
+  // The close writes nothing more after the last flush, but a file system may
+  // report a lost write only here.
   output.close();
-  if (output.fail()) return abandon_output(output, output_path, cannot_write, output_path);
+  if (output.fail()) return abandon_output(output, failure::write, paths);
   return 0;
 }

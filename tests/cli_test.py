@@ -1,20 +1,26 @@
 #!/usr/bin/env python3
 """Runs the strlitgen binary on real files and checks what it leaves behind.
 
-Usage: cli_test.py STRLITGEN [--runner CMD] [--windows]
+Usage: cli_test.py STRLITGEN [--runner CMD] [--windows] [--shim LIB] [TEST ...]
+       cli_test.py --list
 
 --runner puts a command such as wine in front of the binary. --windows expects
 what a Windows build does: CR LF line ends in the output and in messages, and
-leaves out the POSIX-only cases (devices, /proc, file size limits).
+leaves out the POSIX-only cases (devices, FIFOs, /proc, file size limits).
+--shim names tests/shim's library, which makes reads and closes fail on
+request; the cases that need it are skipped without it. --list prints the
+name of every test, one a line, for CTest to run each on its own.
 """
 
 import argparse
+import collections
 import os
-import resource
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 ARGS = None
@@ -28,20 +34,51 @@ def line_ends(data):
     return data.replace(b"\n", b"\r\n") if ARGS.windows else data
 
 
-class Run:
-    def __init__(self, args, cwd, limit_file_size=None, stdin=b""):
-        def limit():
-            # SIGXFSZ ignored turns the size limit into a plain write error.
-            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-            resource.setrlimit(resource.RLIMIT_FSIZE, (limit_file_size, limit_file_size))
+# No test writes more; a regression that loops on writing meets this limit
+# instead of filling the disk.
+RUNAWAY_FILE_SIZE = 8 << 20
 
-        command = ARGS.runner + [ARGS.binary] + args
-        done = subprocess.run(command, cwd=cwd, input=stdin,
-                              capture_output=True, timeout=120,
-                              preexec_fn=limit if limit_file_size is not None else None)
-        self.status = done.returncode
-        self.stdout = done.stdout
-        self.stderr = done.stderr
+
+def posix_child(limit_file_size=RUNAWAY_FILE_SIZE):
+    """What a POSIX child needs before exec: SIGPIPE and SIGXFSZ ignored, so
+    that a closed pipe or the size limit become plain write errors."""
+    def prepare():
+        import resource  # POSIX only
+        signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit_file_size, limit_file_size))
+    return prepare
+
+
+def shim_environment(**failures):
+    """The environment for a run with the failure shim loaded."""
+    env = dict(os.environ, LD_PRELOAD=ARGS.shim, **failures)
+    # A sanitizer build wants its runtime first; the shim only wraps libc.
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
+    return env
+
+
+def command(args):
+    return ARGS.runner + [ARGS.binary] + args
+
+
+Result = collections.namedtuple("Result", "status stdout stderr")
+
+
+def Run(args, cwd, limit_file_size=RUNAWAY_FILE_SIZE, stdin=b"", env=None):
+    done = subprocess.run(command(args), cwd=cwd, input=stdin, env=env,
+                          capture_output=True, timeout=60,
+                          preexec_fn=None if ARGS.windows else posix_child(limit_file_size))
+    return Result(done.returncode, done.stdout, done.stderr)
+
+
+def wait_for(condition, what, seconds=30):
+    """Polls until condition() holds; fails the test after the deadline."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"gave up after {seconds} s waiting for {what}")
+        time.sleep(0.01)
 
 
 class FileTest(unittest.TestCase):
@@ -115,21 +152,24 @@ class CaseTable(FileTest):
          b"Can not write to: ./sub/../in\n", {"in": b"a"}),
     ]
 
-    def test_cases(self):
-        for name, args, before, status, stderr, after in self.CASES:
-            with self.subTest(name), tempfile.TemporaryDirectory() as self.dir:
-                for file, data in before.items():
-                    if file.endswith("/"):
-                        os.mkdir(self.path(file))
-                    else:
-                        self.write(file, data)
-                run = Run(args, self.dir)
-                # What a successful run wrote comes with the target's line ends.
-                if status == 0:
-                    after = {f: line_ends(d) for f, d in after.items()}
-                self.check(run, status, stderr, after)
-                if stderr == USAGE:
-                    self.assertEqual(sorted(os.listdir(self.dir)), sorted(before))
+    def run_case(self, args, before, status, stderr, after):
+        for file, data in before.items():
+            if file.endswith("/"):
+                os.mkdir(self.path(file))
+            else:
+                self.write(file, data)
+        run = Run(args, self.dir)
+        # What a successful run wrote comes with the target's line ends.
+        if status == 0:
+            after = {f: line_ends(d) for f, d in after.items()}
+        self.check(run, status, stderr, after)
+        if stderr == USAGE:
+            self.assertEqual(sorted(os.listdir(self.dir)), sorted(before))
+
+
+# One test method a row, so that CTest names the row that fails.
+for _name, *_row in CaseTable.CASES:
+    setattr(CaseTable, "test_" + _name, lambda self, row=_row: self.run_case(*row))
 
 
 class Links(FileTest):
@@ -152,15 +192,55 @@ class PosixOnly(FileTest):
             self.skipTest("not on Windows")
         super().setUp()
 
+    def start(self, args, limit_file_size=RUNAWAY_FILE_SIZE):
+        return subprocess.Popen(command(args), cwd=self.dir, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                preexec_fn=posix_child(limit_file_size))
+
+    def finish(self, process):
+        try:
+            stdout, stderr = process.communicate(timeout=60)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.communicate()
+        return Result(process.returncode, stdout, stderr)
+
     def test_devices_are_not_compared(self):
         run = Run(["/dev/stdin", "/dev/stdout"], self.dir, stdin=b'say "hi"')
         self.assertEqual((run.status, run.stderr), (0, b""))
         self.assertEqual(run.stdout, b'"say \\"hi\\"\\n"\n')
 
-    def test_full_device_fails_and_stays(self):
-        self.write("in", b"a\nb\n")
-        self.check(Run(["in", "/dev/full"], self.dir), 1, b"Can not write to: /dev/full\n")
-        self.assertTrue(os.path.exists("/dev/full"))
+    def test_two_paths_to_one_device_are_not_the_same_file(self):
+        # Links in this directory, so that no regression can touch the device.
+        os.symlink("/dev/null", self.path("null_in"))
+        os.symlink("/dev/null", self.path("null_out"))
+        self.check(Run(["null_in", "null_out"], self.dir), 0)
+        self.assertTrue(os.path.islink(self.path("null_out")))
+
+    def test_each_line_is_flushed_as_written(self):
+        os.mkfifo(self.path("in"))
+        process = self.start(["in", "out"])
+        try:
+            with open(self.path("in"), "wb", buffering=0) as fifo:
+                fifo.write(b'first "line"\n')
+                # The input stays open: the second line does not exist yet.
+                wait_for(lambda: self.contents("out") == b'"first \\"line\\"\\n"\n',
+                         "the first line in the output")
+                fifo.write(b"second")
+        finally:
+            run = self.finish(process)
+        self.check(run, 0, b"", {"out": b'"first \\"line\\"\\n"\n"second\\n"\n'})
+
+    def test_write_failure_ends_the_run_at_once(self):
+        # The input stays open: a run that went on reading would never end.
+        os.mkfifo(self.path("in"))
+        process = self.start(["in", "out"], limit_file_size=4)
+        with open(self.path("in"), "wb", buffering=0) as fifo:
+            fifo.write(b"a line longer than the size limit\n")
+            wait_for(lambda: process.poll() is not None, "the run to end")
+            run = self.finish(process)
+        self.check(run, 1, b"Can not write to: out\n", {"out": MISSING})
 
     def test_write_failure_removes_the_incomplete_output(self):
         # Enough lines to pass the size limit after some have been written.
@@ -175,11 +255,52 @@ class PosixOnly(FileTest):
         self.check(run, 1, b"Can not write to: link\n")
         self.assertTrue(os.path.islink(self.path("link")))
 
+    def test_write_failure_to_a_full_device(self):
+        self.write("in", b"a\nb\n")
+        os.symlink("/dev/full", self.path("full"))
+        self.check(Run(["in", "full"], self.dir), 1, b"Can not write to: full\n")
+
+    def test_write_failure_on_a_pipe_keeps_the_pipe(self):
+        self.write("in", b"line\n" * 100000)
+        os.mkfifo(self.path("pipe"))
+        process = self.start(["in", "pipe"])
+        with open(self.path("pipe"), "rb") as reader:
+            self.assertEqual(reader.read(6), b'"line\\')
+        run = self.finish(process)
+        self.check(run, 1, b"Can not write to: pipe\n")
+        self.assertTrue(stat.S_ISFIFO(os.lstat(self.path("pipe")).st_mode))
+
     def test_unreadable_input_after_open(self):
         # /proc/self/mem opens but every read at offset 0 fails.
         self.write("out", b"keep")
         self.check(Run(["/proc/self/mem", "out"], self.dir), 1,
                    b"Can not read from: /proc/self/mem\n", {"out": b"keep"})
+
+
+class ShimFailures(FileTest):
+    """Failures that only a misbehaving file system gives, made by the shim."""
+
+    def setUp(self):
+        if ARGS.windows or not ARGS.shim:
+            self.skipTest("needs the failure shim (Linux)")
+        super().setUp()
+
+    def test_read_error_after_the_output_was_opened(self):
+        # The first read fills the stream's buffer with many lines, so the
+        # output is open and holds some of them when the second read fails.
+        self.write("in", b"line\n" * 20000)
+        run = Run(["in", "out"], self.dir, env=shim_environment(IO_FAILURE_READS_OK="1"))
+        self.check(run, 1, b"Can not read from: in\n", {"out": MISSING})
+
+    def test_failed_close_after_good_flushes(self):
+        self.write("in", b"a\nb\n")
+        run = Run(["in", "out"], self.dir, env=shim_environment(IO_FAILURE_FCLOSE="1"))
+        self.check(run, 1, b"Can not write to: out\n", {"out": MISSING})
+
+    def test_shim_alone_changes_nothing(self):
+        self.write("in", b"a\nb")
+        run = Run(["in", "out"], self.dir, env=shim_environment())
+        self.check(run, 0, b"", {"out": b'"a\\n"\n"b\\n"\n'})
 
 
 class WindowsOnly(FileTest):
@@ -196,15 +317,29 @@ class WindowsOnly(FileTest):
                            {"out": b'"a \\"b\\\\c\\"\\n"\r\n"d "\r\n"e\\n"\r\n'})
 
 
+def test_names(suite):
+    for test in suite:
+        if isinstance(test, unittest.TestSuite):
+            yield from test_names(test)
+        else:
+            yield test.id().split(".", 1)[1]
+
+
 def main():
     global ARGS
+    if sys.argv[1:] == ["--list"]:
+        suite = unittest.defaultTestLoader.loadTestsFromModule(sys.modules[__name__])
+        print("\n".join(test_names(suite)))
+        return
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
     parser.add_argument("--runner", default="")
     parser.add_argument("--windows", action="store_true")
+    parser.add_argument("--shim")
     ARGS, rest = parser.parse_known_args()
     ARGS.binary = os.path.abspath(ARGS.binary)
     ARGS.runner = ARGS.runner.split()
+    ARGS.shim = ARGS.shim and os.path.abspath(ARGS.shim)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,37 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConvertLineState, QuoteLeftOpenDoesNotReachTheNextLine) {
   EXPECT_EQ(output_line(R"("a)"), R"("\"a\n")");
   EXPECT_EQ(output_line(R"(\b)"), R"("\b\n")");
+}
+
+std::string repeat(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// Past 4,096 bytes the output buffer is sized by counting quotes and
+// backslashes rather than by doubling the line, so these lines, made mostly
+// of them, would overrun a miscounted buffer.
+TEST(ConvertLineLong, LinesDenseWithEscapesAroundTheCountingBoundary) {
+  struct dense_case {
+    const char* name;
+    std::string line;
+    std::string expected;
+  };
+  const std::vector<dense_case> cases = {
+      {"4095 quotes", repeat(R"(")", 4095), '"' + repeat(R"(\")", 4095) + R"(\n")"},
+      {"4096 quotes", repeat(R"(")", 4096), '"' + repeat(R"(\")", 4096) + R"(\n")"},
+      {"4097 quotes", repeat(R"(")", 4097), '"' + repeat(R"(\")", 4097) + R"(\n")"},
+      {"2500 escaped backslashes in quotes", '"' + repeat(R"(\\)", 2500) + '"',
+       R"("\")" + repeat(R"(\\\\)", 2500) + R"(\"\n")"},
+      {"3000 tabs in quotes", '"' + repeat(R"(\t)", 3000) + '"',
+       R"("\")" + repeat(R"(\\t)", 3000) + R"(\"\n")"},
+      {"4097 backslashes outside quotes", repeat(R"(\)", 4097), '"' + repeat(R"(\)", 4096) + '"'},
+      {"5000 empty strings", repeat(R"("")", 5000), '"' + repeat(R"(\"\")", 5000) + R"(\n")"},
+  };
+  for (const dense_case& c : cases) {
+    EXPECT_EQ(output_line(c.line), c.expected) << c.name;
+  }
 }
 
 TEST(ConvertLineLong, EscapesAcrossALongLine) {

@@ -13,14 +13,19 @@ namespace {
 
 using namespace std::string_literals;
 
+// Bounded, so that a read_line that never reports the last line fails the
+// test instead of hanging it.
 std::vector<std::string> read_all(std::istream& input) {
   std::vector<std::string> lines;
   std::string line;
-  for (;;) {
-    EXPECT_TRUE(read_line(input, line));
+  for (int i = 0; i < 100; ++i) {
+    const read_result result = read_line(input, line);
+    EXPECT_NE(result, read_result::error);
     lines.push_back(line);
-    if (input.eof()) return lines;
+    if (result != read_result::line) return lines;
   }
+  ADD_FAILURE() << "no last line after 100 reads";
+  return lines;
 }
 
 TEST(ReadLine, LineEndLayouts) {
@@ -64,16 +69,33 @@ TEST(ReadLine, ReadErrorIsNotTheEndOfTheInput) {
   failing_input buffer("first\nsecond");
   std::istream input(&buffer);
   std::string line;
-  ASSERT_TRUE(read_line(input, line));
+  ASSERT_EQ(read_line(input, line), read_result::line);
   EXPECT_EQ(line, "first");
-  EXPECT_FALSE(read_line(input, line));
+  EXPECT_EQ(read_line(input, line), read_result::error);
 }
 
-TEST(WriteOutputLine, FramesAndFlushes) {
-  std::ostringstream output;
+// Keeps what was written apart from what was flushed.
+class flush_recorder : public std::stringbuf {
+ public:
+  [[nodiscard]] const std::string& flushed() const { return flushed_; }
+
+ protected:
+  int sync() override {
+    flushed_ = str();
+    return 0;
+  }
+
+ private:
+  std::string flushed_;
+};
+
+TEST(WriteOutputLine, FramesAndFlushesEachLine) {
+  flush_recorder buffer;
+  std::ostream output(&buffer);
   ASSERT_TRUE(write_output_line(output, R"(a\n")"));
+  EXPECT_EQ(buffer.flushed(), "\"a\\n\"\n");
   ASSERT_TRUE(write_output_line(output, R"(b")"));
-  EXPECT_EQ(output.str(), "\"a\\n\"\n\"b\"\n");
+  EXPECT_EQ(buffer.flushed(), "\"a\\n\"\n\"b\"\n");
 }
 
 // Accepts `room` bytes, then refuses every byte, as a full disk does.

@@ -1,9 +1,11 @@
+cmake_minimum_required(VERSION 3.20)
 # Builds examples/embed_shader against strlitgen the way a user's project
-# would, and checks that the program holds the shader, that changing the
-# shader makes it again, and that a build with nothing changed does nothing.
+# would, and checks that the program holds the shader, that a build with
+# nothing changed does not run strlitgen, and that changing the shader or the
+# tool does. The installed route also builds output_dirs/.
 #
 # cmake -DROUTE=installed|subdirectory -DSOURCE_DIR=... -DBUILD_DIR=...
-#       -DWORK_DIR=... -DGENERATOR=... -DCXX_COMPILER=... -P check_consumer.cmake
+#       -DWORK_DIR=... -DGENERATOR=... -DCXX_COMPILER=... -DVERSION=... -P check_consumer.cmake
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -17,6 +19,17 @@ function(expect_output program expected)
   execute_process(COMMAND ${program} RESULT_VARIABLE status OUTPUT_VARIABLE out)
   if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
     message(FATAL_ERROR "${program} printed (status ${status}):\n[${out}]\nexpected:\n[${expected}]")
+  endif()
+endfunction()
+
+# Builds and checks whether strlitgen ran for `name`.
+function(build_expecting dir name ran why)
+  run(${CMAKE_COMMAND} --build "${dir}")
+  string(FIND "${out}" "strlitgen ${name}" found)
+  if(ran AND found EQUAL -1)
+    message(FATAL_ERROR "${why}, but strlitgen did not run:\n${out}")
+  elseif(NOT ran AND NOT found EQUAL -1)
+    message(FATAL_ERROR "${why}, but strlitgen ran:\n${out}")
   endif()
 endfunction()
 
@@ -35,16 +48,27 @@ if(ROUTE STREQUAL "installed")
       message(FATAL_ERROR "not installed: ${installed}")
     endif()
   endforeach()
+  file(STRINGS "${prefix}/share/man/man1/strlitgen.1" header LIMIT_COUNT 1)
+  if(NOT header MATCHES "\"strlitgen ${VERSION}\"")
+    message(FATAL_ERROR "the man page does not name version ${VERSION}: ${header}")
+  endif()
   list(APPEND consumer_args -DCMAKE_PREFIX_PATH=${prefix})
+  set(tool_file "${prefix}/bin/strlitgen")
 elseif(ROUTE STREQUAL "subdirectory")
-  list(APPEND consumer_args -DSTRLITGEN_SOURCE_DIR=${SOURCE_DIR})
+  # A copy, so that touching its sources leaves the real ones alone.
+  set(tool_source "${WORK_DIR}/strlitgen")
+  foreach(part CMakeLists.txt src cmake docs)
+    file(COPY "${SOURCE_DIR}/${part}" DESTINATION "${tool_source}")
+  endforeach()
+  list(APPEND consumer_args -DSTRLITGEN_SOURCE_DIR=${tool_source})
+  set(tool_file "${tool_source}/src/line_conversion.cpp")
 else()
   message(FATAL_ERROR "ROUTE must be installed or subdirectory")
 endif()
 
 set(build "${WORK_DIR}/build")
 run(${CMAKE_COMMAND} -S "${WORK_DIR}/src" -B "${build}" ${consumer_args})
-run(${CMAKE_COMMAND} --build "${build}")
+build_expecting("${build}" shaders/sky.frag ON "the first build")
 
 # The output has one more line than the file has line ends: a last "\n".
 set(shader "${WORK_DIR}/src/shaders/sky.frag")
@@ -55,14 +79,37 @@ if(ROUTE STREQUAL "subdirectory" AND EXISTS "${build}/strlitgen/tests")
   message(FATAL_ERROR "strlitgen's own tests were configured inside another project")
 endif()
 
-run(${CMAKE_COMMAND} --build "${build}" --verbose)
-if(NOT out MATCHES "no work to do")
-  message(FATAL_ERROR "a second build with nothing changed did work:\n${out}")
-endif()
+build_expecting("${build}" shaders/sky.frag OFF "nothing changed")
 
 file(APPEND "${shader}" "// touched\n")
-run(${CMAKE_COMMAND} --build "${build}")
-if(NOT out MATCHES "strlitgen shaders/sky.frag")
-  message(FATAL_ERROR "changing the shader did not run strlitgen:\n${out}")
-endif()
+build_expecting("${build}" shaders/sky.frag ON "the shader changed")
 expect_output("${build}/embed_shader" "${text}// touched\n\n")
+
+# A newer tool (installed again, or rebuilt from changed sources) makes the
+# outputs again.
+file(TOUCH "${tool_file}")
+build_expecting("${build}" shaders/sky.frag ON "the tool changed")
+build_expecting("${build}" shaders/sky.frag OFF "nothing changed after the tool")
+
+if(ROUTE STREQUAL "installed")
+  set(project "${WORK_DIR}/output_dirs")
+  file(COPY "${CMAKE_CURRENT_LIST_DIR}/output_dirs/" DESTINATION "${project}")
+  file(GLOB_RECURSE before RELATIVE "${project}" "${project}/*")
+  set(absolute "${WORK_DIR}/absolute_output")
+  run(${CMAKE_COMMAND} -S "${project}" -B "${WORK_DIR}/output_dirs_build" ${consumer_args}
+      -DABSOLUTE_OUTPUT_DIR=${absolute})
+  run(${CMAKE_COMMAND} --build "${WORK_DIR}/output_dirs_build")
+  foreach(output "${WORK_DIR}/output_dirs_build/gen/relative/text.txt.inc"
+                 "${absolute}/text.txt.inc")
+    if(NOT EXISTS "${output}")
+      message(FATAL_ERROR "no output at ${output}")
+    endif()
+  endforeach()
+  foreach(program relative absolute)
+    expect_output("${WORK_DIR}/output_dirs_build/${program}" "say \"hi\"\n\n")
+  endforeach()
+  file(GLOB_RECURSE after RELATIVE "${project}" "${project}/*")
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "the source tree changed: before ${before}, after ${after}")
+  endif()
+endif()

@@ -1,0 +1,34 @@
+# Small projects that call strlitgen_generate(), one a case, for
+# check_calls.cmake. Each case: name | error or ok | the calls | a pattern that
+# the configure output must hold (@dir@ stands for the project's directory).
+set(strlitgen_call_cases
+  "no_target|error|strlitgen_generate(FILES present.txt)|TARGET <target> is required"
+  "no_files|error|strlitgen_generate(TARGET app)|FILES <file>... is required"
+  "unknown_target|error|strlitgen_generate(TARGET nope FILES present.txt)|no target named 'nope'"
+  "missing_file|error|strlitgen_generate(TARGET app FILES absent.txt)|no such file: absent.txt"
+  "directory_in_files|error|strlitgen_generate(TARGET app FILES sub)|sub is a directory"
+  "stray_argument|error|strlitgen_generate(TARGET app OUTPUT dir FILES present.txt)|unknown arguments: OUTPUT dir"
+  "other_directory|error|add_subdirectory(sub)|call it in the directory that defines 'app'"
+  "same_name_outside|error|strlitgen_generate(TARGET app FILES ../outside/a/x.frag ../outside/b/x.frag)|@work@/outside/b/x.frag and @work@/outside/a/x.frag would both be converted to @dir@/build/strlitgen/app/x.frag.inc. Give one of the calls its own OUTPUT_DIR"
+  "shared_output_dir|error|add_executable(other main.c)
+strlitgen_generate(TARGET app FILES ../outside/a/x.frag OUTPUT_DIR gen)
+strlitgen_generate(TARGET other FILES ../outside/b/x.frag OUTPUT_DIR gen)|would both be converted to @dir@/build/gen/x.frag.inc"
+  "same_file_twice|error|strlitgen_generate(TARGET app FILES present.txt ./present.txt)|would both be converted to"
+  # Cross-compiling, with programs looked for in an empty sysroot only.
+  "cross_without_host_tool|error|set(CMAKE_CROSSCOMPILING ON)
+set(CMAKE_FIND_ROOT_PATH /nonexistent-sysroot)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM ONLY)
+strlitgen_generate(TARGET app FILES present.txt)|Set STRLITGEN_EXECUTABLE to its path"
+  # A stand-in named strlitgen on the PATH is the host tool, and the cache keeps it.
+  "cross_tool_on_path|ok|set(CMAKE_CROSSCOMPILING ON)
+file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/bin/strlitgen \"#!/bin/sh\\n\")
+file(CHMOD \${CMAKE_CURRENT_SOURCE_DIR}/bin/strlitgen PERMISSIONS OWNER_READ OWNER_EXECUTE)
+set(ENV{PATH} \"\${CMAKE_CURRENT_SOURCE_DIR}/bin:\$ENV{PATH}\")
+strlitgen_generate(TARGET app FILES present.txt)
+message(STATUS \"cached: \$CACHE{STRLITGEN_EXECUTABLE}\")|cached: @dir@/bin/strlitgen"
+  "generated_file_keeps_its_path|ok|file(WRITE \${CMAKE_CURRENT_BINARY_DIR}/made/y.txt y)
+strlitgen_generate(TARGET app FILES \${CMAKE_CURRENT_BINARY_DIR}/made/y.txt ../outside/a/x.frag)
+get_target_property(sources app SOURCES)
+list(JOIN sources \" \" sources)
+message(STATUS \"sources: \${sources}\")|sources: main.c @dir@/build/strlitgen/app/made/y.txt.inc @dir@/build/strlitgen/app/x.frag.inc"
+)

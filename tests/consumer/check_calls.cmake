@@ -1,0 +1,55 @@
+# Configures a small project that calls strlitgen_generate() as one case of
+# calls.cmake says, and checks that it stops with the expected message, or
+# configures and says what is expected.
+#
+# cmake -DCASE=<name> -DSOURCE_DIR=... -DWORK_DIR=... -DTOOL=<a strlitgen binary>
+#       -DGENERATOR=... -P check_calls.cmake
+
+cmake_minimum_required(VERSION 3.20)
+include("${CMAKE_CURRENT_LIST_DIR}/calls.cmake")
+
+set(prologue "
+cmake_minimum_required(VERSION 3.20)
+project(call LANGUAGES C)
+include(\"${SOURCE_DIR}/cmake/StrlitgenGenerate.cmake\")
+add_executable(strlitgen::strlitgen IMPORTED)
+set_target_properties(strlitgen::strlitgen PROPERTIES IMPORTED_LOCATION \"${TOOL}\")
+add_executable(app main.c)
+")
+
+foreach(case IN LISTS strlitgen_call_cases)
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 name)
+  if(name STREQUAL CASE)
+    list(GET parts 1 expect)
+    list(GET parts 2 calls)
+    list(GET parts 3 pattern)
+  endif()
+endforeach()
+if(NOT DEFINED calls)
+  message(FATAL_ERROR "no case named '${CASE}' in calls.cmake")
+endif()
+
+set(dir "${WORK_DIR}/${CASE}")
+file(REMOVE_RECURSE "${dir}")
+file(WRITE "${dir}/present.txt" "x")
+file(WRITE "${dir}/main.c" "int main(void) { return 0; }\n")
+file(WRITE "${dir}/../outside/a/x.frag" "a")
+file(WRITE "${dir}/../outside/b/x.frag" "b")
+file(WRITE "${dir}/CMakeLists.txt" "${prologue}\n${calls}\n")
+file(WRITE "${dir}/sub/CMakeLists.txt" "strlitgen_generate(TARGET app FILES ../present.txt)\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" -G "${GENERATOR}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(REGEX REPLACE "[ \n]+" " " flat "${out}")
+string(REPLACE "@dir@" "${dir}" pattern "${pattern}")
+string(REPLACE "@work@" "${WORK_DIR}" pattern "${pattern}")
+string(FIND "${flat}" "${pattern}" found)
+set(wrong_status OFF)
+if(expect STREQUAL "error" AND status EQUAL 0)
+  set(wrong_status ON)
+elseif(expect STREQUAL "ok" AND NOT status EQUAL 0)
+  set(wrong_status ON)
+endif()
+if(wrong_status OR found EQUAL -1)
+  message(FATAL_ERROR "${CASE}: status ${status}, expected ${expect} and '${pattern}' in:\n${out}")
+endif()
