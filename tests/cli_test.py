@@ -65,7 +65,7 @@ def command(args):
 Result = collections.namedtuple("Result", "status stdout stderr")
 
 
-def Run(args, cwd, limit_file_size=RUNAWAY_FILE_SIZE, stdin=b"", env=None):
+def run_tool(args, cwd, limit_file_size=RUNAWAY_FILE_SIZE, stdin=b"", env=None):
     done = subprocess.run(command(args), cwd=cwd, input=stdin, env=env,
                           capture_output=True, timeout=60,
                           preexec_fn=None if ARGS.windows else posix_child(limit_file_size))
@@ -158,7 +158,7 @@ class CaseTable(FileTest):
                 os.mkdir(self.path(file))
             else:
                 self.write(file, data)
-        run = Run(args, self.dir)
+        run = run_tool(args, self.dir)
         # What a successful run wrote comes with the target's line ends.
         if status == 0:
             after = {f: line_ends(d) for f, d in after.items()}
@@ -178,12 +178,12 @@ class Links(FileTest):
     def test_same_file_through_symlink(self):
         self.write("in", b"a")
         os.symlink("in", self.path("link"))
-        self.check(Run(["in", "link"], self.dir), 1, b"Can not write to: link\n", {"in": b"a"})
+        self.check(run_tool(["in", "link"], self.dir), 1, b"Can not write to: link\n", {"in": b"a"})
 
     def test_same_file_through_hard_link(self):
         self.write("in", b"a")
         os.link(self.path("in"), self.path("hard"))
-        self.check(Run(["hard", "in"], self.dir), 1, b"Can not write to: in\n", {"in": b"a"})
+        self.check(run_tool(["hard", "in"], self.dir), 1, b"Can not write to: in\n", {"in": b"a"})
 
 
 class PosixOnly(FileTest):
@@ -207,7 +207,7 @@ class PosixOnly(FileTest):
         return Result(process.returncode, stdout, stderr)
 
     def test_devices_are_not_compared(self):
-        run = Run(["/dev/stdin", "/dev/stdout"], self.dir, stdin=b'say "hi"')
+        run = run_tool(["/dev/stdin", "/dev/stdout"], self.dir, stdin=b'say "hi"')
         self.assertEqual((run.status, run.stderr), (0, b""))
         self.assertEqual(run.stdout, b'"say \\"hi\\"\\n"\n')
 
@@ -215,7 +215,7 @@ class PosixOnly(FileTest):
         # Links in this directory, so that no regression can touch the device.
         os.symlink("/dev/null", self.path("null_in"))
         os.symlink("/dev/null", self.path("null_out"))
-        self.check(Run(["null_in", "null_out"], self.dir), 0)
+        self.check(run_tool(["null_in", "null_out"], self.dir), 0)
         self.assertTrue(os.path.islink(self.path("null_out")))
 
     def test_each_line_is_flushed_as_written(self):
@@ -245,20 +245,20 @@ class PosixOnly(FileTest):
     def test_write_failure_removes_the_incomplete_output(self):
         # Enough lines to pass the size limit after some have been written.
         self.write("in", b"line\n" * 4000)
-        run = Run(["in", "out"], self.dir, limit_file_size=4096)
+        run = run_tool(["in", "out"], self.dir, limit_file_size=4096)
         self.check(run, 1, b"Can not write to: out\n", {"out": MISSING})
 
     def test_write_failure_through_symlink_keeps_the_link(self):
         self.write("in", b"line\n" * 4000)
         os.symlink("target", self.path("link"))
-        run = Run(["in", "link"], self.dir, limit_file_size=4096)
+        run = run_tool(["in", "link"], self.dir, limit_file_size=4096)
         self.check(run, 1, b"Can not write to: link\n")
         self.assertTrue(os.path.islink(self.path("link")))
 
     def test_write_failure_to_a_full_device(self):
         self.write("in", b"a\nb\n")
         os.symlink("/dev/full", self.path("full"))
-        self.check(Run(["in", "full"], self.dir), 1, b"Can not write to: full\n")
+        self.check(run_tool(["in", "full"], self.dir), 1, b"Can not write to: full\n")
 
     def test_write_failure_on_a_pipe_keeps_the_pipe(self):
         self.write("in", b"line\n" * 100000)
@@ -273,7 +273,7 @@ class PosixOnly(FileTest):
     def test_unreadable_input_after_open(self):
         # /proc/self/mem opens but every read at offset 0 fails.
         self.write("out", b"keep")
-        self.check(Run(["/proc/self/mem", "out"], self.dir), 1,
+        self.check(run_tool(["/proc/self/mem", "out"], self.dir), 1,
                    b"Can not read from: /proc/self/mem\n", {"out": b"keep"})
 
 
@@ -289,17 +289,17 @@ class ShimFailures(FileTest):
         # The first read fills the stream's buffer with many lines, so the
         # output is open and holds some of them when the second read fails.
         self.write("in", b"line\n" * 20000)
-        run = Run(["in", "out"], self.dir, env=shim_environment(IO_FAILURE_READS_OK="1"))
+        run = run_tool(["in", "out"], self.dir, env=shim_environment(IO_FAILURE_READS_OK="1"))
         self.check(run, 1, b"Can not read from: in\n", {"out": MISSING})
 
     def test_failed_close_after_good_flushes(self):
         self.write("in", b"a\nb\n")
-        run = Run(["in", "out"], self.dir, env=shim_environment(IO_FAILURE_FCLOSE="1"))
+        run = run_tool(["in", "out"], self.dir, env=shim_environment(IO_FAILURE_FCLOSE="1"))
         self.check(run, 1, b"Can not write to: out\n", {"out": MISSING})
 
     def test_shim_alone_changes_nothing(self):
         self.write("in", b"a\nb")
-        run = Run(["in", "out"], self.dir, env=shim_environment())
+        run = run_tool(["in", "out"], self.dir, env=shim_environment())
         self.check(run, 0, b"", {"out": b'"a\\n"\n"b\\n"\n'})
 
 
@@ -313,7 +313,7 @@ class WindowsOnly(FileTest):
         for text in (b'a "b\\c"\r\nd \\\r\ne', b'a "b\\c"\nd \\\ne'):
             with self.subTest(text=text):
                 self.write("in", text)
-                self.check(Run(["in", "out"], self.dir), 0, b"",
+                self.check(run_tool(["in", "out"], self.dir), 0, b"",
                            {"out": b'"a \\"b\\\\c\\"\\n"\r\n"d "\r\n"e\\n"\r\n'})
 
 
