@@ -1,4 +1,4 @@
-# strlitgen_generate(TARGET <target> FILES <file>... [OUTPUT_DIR <dir>])
+# strlitgen_generate(TARGET <target> FILES <file>... [OUTPUT_DIR <dir>] [CHECK])
 #
 # Converts each file with strlitgen at build time into <OUTPUT_DIR>/<name>.inc,
 # adds the outputs to the target's sources and OUTPUT_DIR to its private
@@ -15,6 +15,9 @@
 # relative to ${CMAKE_CURRENT_BINARY_DIR}. Two files that would share an output
 # stop the configuration. An output is made again when its input or the tool
 # changes.
+#
+# With CHECK, the call also adds a CTest test, strlitgen_check_<target>, whose
+# program compiles the outputs and compares each string with its file's text.
 #
 # When cross-compiling, the tool must run on the build host: the cache variable
 # STRLITGEN_EXECUTABLE names it, and is looked for on the PATH when unset.
@@ -77,7 +80,7 @@ function(_strlitgen_claim output input)
 endfunction()
 
 function(strlitgen_generate)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET;OUTPUT_DIR" "FILES")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "CHECK" "TARGET;OUTPUT_DIR" "FILES")
   if(arg_UNPARSED_ARGUMENTS)
     list(JOIN arg_UNPARSED_ARGUMENTS " " unknown)
     message(FATAL_ERROR "strlitgen_generate: unknown arguments: ${unknown}")
@@ -102,8 +105,14 @@ function(strlitgen_generate)
   get_filename_component(output_dir "${arg_OUTPUT_DIR}" ABSOLUTE
                          BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
 
+  if(arg_CHECK AND NOT CMAKE_TESTING_ENABLED)
+    message(FATAL_ERROR "strlitgen_generate: CHECK adds a CTest test, and testing is not "
+                        "enabled here: call include(CTest) or enable_testing() first")
+  endif()
+
   _strlitgen_tool(tool)
 
+  set(inputs "")
   set(outputs "")
   foreach(file IN LISTS arg_FILES)
     get_filename_component(input "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -125,9 +134,56 @@ function(strlitgen_generate)
       DEPENDS "${tool}"
       COMMENT "strlitgen ${name}"
       VERBATIM)
+    list(APPEND inputs "${input}")
     list(APPEND outputs "${output}")
   endforeach()
 
   target_sources("${arg_TARGET}" PRIVATE ${outputs})
   target_include_directories("${arg_TARGET}" PRIVATE "${output_dir}")
+  if(arg_CHECK)
+    _strlitgen_add_check("${arg_TARGET}" "${inputs}" "${outputs}")
+  endif()
+endfunction()
+
+# A program that holds every output of one call as a string, and a test that
+# runs it. One source file a file, made from a template, registers its string.
+function(_strlitgen_add_check target inputs outputs)
+  # Beside this file, in the sources and in the installed package alike.
+  set(templates "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check")
+  if(NOT CMAKE_CXX_COMPILER_LOADED)
+    message(FATAL_ERROR "strlitgen_generate: CHECK builds a C++ program; "
+                        "enable the CXX language in the project")
+  endif()
+  set(name "strlitgen_check_${target}")
+  set(number 1)
+  while(TARGET "${name}")
+    math(EXPR number "${number} + 1")
+    set(name "strlitgen_check_${target}_${number}")
+  endwhile()
+
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_sources")
+  set(sources "${templates}/strlitgen_check.cpp")
+  set(index 0)
+  foreach(input output IN ZIP_LISTS inputs outputs)
+    set(STRLITGEN_CHECK_PATH "${input}")
+    set(STRLITGEN_CHECK_INCLUDE "${output}")
+    configure_file("${templates}/strlitgen_check_file.cpp.in"
+                   "${dir}/file_${index}.cpp" @ONLY)
+    list(APPEND sources "${dir}/file_${index}.cpp")
+    math(EXPR index "${index} + 1")
+  endforeach()
+  add_executable("${name}" ${sources})
+  target_include_directories("${name}" PRIVATE "${templates}")
+  target_compile_features("${name}" PRIVATE cxx_std_11)
+  # The outputs are made by the target's build; listed here too, two builds
+  # could write them at once.
+  add_dependencies("${name}" "${target}")
+
+  if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    message(STATUS "strlitgen_generate: ${name} is built but not run as a test: "
+                   "cross-compiling, and CMAKE_CROSSCOMPILING_EMULATOR is not set")
+    return()
+  endif()
+  # A cross-compiled program runs through CMAKE_CROSSCOMPILING_EMULATOR.
+  add_test(NAME "${name}" COMMAND "${name}")
 endfunction()

@@ -31,4 +31,32 @@ strlitgen_generate(TARGET app FILES \${CMAKE_CURRENT_BINARY_DIR}/made/y.txt ../o
 get_target_property(sources app SOURCES)
 list(JOIN sources \" \" sources)
 message(STATUS \"sources: \${sources}\")|sources: main.c @dir@/build/strlitgen/app/made/y.txt.inc @dir@/build/strlitgen/app/x.frag.inc"
+  # CHECK: needs testing on; one test a call; while cross-compiling, run only
+  # through an emulator.
+  "check_without_testing|error|enable_language(CXX)
+strlitgen_generate(TARGET app FILES present.txt CHECK)|CHECK adds a CTest test, and testing is not enabled here"
+  "check_twice_has_two_names|ok|enable_language(CXX)
+enable_testing()
+strlitgen_generate(TARGET app FILES present.txt CHECK)
+strlitgen_generate(TARGET app FILES ../outside/a/x.frag CHECK)
+if(TEST strlitgen_check_app AND TEST strlitgen_check_app_2)
+  message(STATUS \"two tests\")
+endif()|two tests"
+  "check_cross_without_emulator|ok|enable_language(CXX)
+enable_testing()
+set(CMAKE_CROSSCOMPILING ON)
+set(STRLITGEN_EXECUTABLE \${CMAKE_COMMAND})
+strlitgen_generate(TARGET app FILES present.txt CHECK)
+if(NOT TEST strlitgen_check_app)
+  message(STATUS \"no test\")
+endif()|strlitgen_check_app is built but not run as a test: cross-compiling, and CMAKE_CROSSCOMPILING_EMULATOR is not set -- no test"
+  "check_cross_with_emulator|ok|enable_language(CXX)
+enable_testing()
+set(CMAKE_CROSSCOMPILING ON)
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env)
+set(STRLITGEN_EXECUTABLE \${CMAKE_COMMAND})
+strlitgen_generate(TARGET app FILES present.txt CHECK)
+if(TEST strlitgen_check_app)
+  message(STATUS \"test added\")
+endif()|test added"
 )

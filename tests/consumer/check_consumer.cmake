@@ -2,7 +2,10 @@ cmake_minimum_required(VERSION 3.20)
 # Builds examples/embed_shader against strlitgen the way a user's project
 # would, and checks that the program holds the shader, that a build with
 # nothing changed does not run strlitgen, and that changing the shader or the
-# tool does. The installed route also builds output_dirs/.
+# tool does, and that its CHECK test passes. Then builds check_project/, whose
+# CHECK test must name the kernel that does not come back exactly, and pass
+# once that kernel is written as the README advises. The installed route also
+# builds output_dirs/.
 #
 # cmake -DROUTE=installed|subdirectory -DSOURCE_DIR=... -DBUILD_DIR=...
 #       -DWORK_DIR=... -DGENERATOR=... -DCXX_COMPILER=... -DVERSION=... -P check_consumer.cmake
@@ -90,6 +93,34 @@ expect_output("${build}/embed_shader" "${text}// touched\n\n")
 file(TOUCH "${tool_file}")
 build_expecting("${build}" shaders/sky.frag ON "the tool changed")
 build_expecting("${build}" shaders/sky.frag OFF "nothing changed after the tool")
+
+run(${CMAKE_CTEST_COMMAND} --test-dir "${build}" --output-on-failure)
+if(NOT out MATCHES "strlitgen_check_embed_shader \\.+ +Passed")
+  message(FATAL_ERROR "the example's CHECK test did not pass:\n${out}")
+endif()
+
+# CHECK on a kernel with '\n' in a character literal and \x41 in a comment.
+set(project "${WORK_DIR}/check_project")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_project/" DESTINATION "${project}")
+run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
+run(${CMAKE_COMMAND} --build "${project}/build")
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" --output-on-failure
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+set(dirty "${project}/kernels/dirty.cl")
+set(clean "${project}/kernels/clean.cl")
+string(FIND "${out}" "${dirty}:3:50: the embedded text differs from the file here\n  file has \"\\n\" (2 bytes), string holds a line feed\n" named)
+string(FIND "${out}" "${clean}:" clean_named)
+string(FIND "${out}" "checked, the embedded text agrees: ${clean}\n" clean_checked)
+if(status EQUAL 0 OR named EQUAL -1 OR NOT clean_named EQUAL -1 OR clean_checked EQUAL -1)
+  message(FATAL_ERROR "CHECK did not report the character literal as expected (status ${status}):\n${out}")
+endif()
+# As the README advises: a character code for '\n', no backslash in comments.
+file(READ "${dirty}" text)
+string(REPLACE "'\\n'" "10" text "${text}")
+string(REPLACE "\\x41" "x41" text "${text}")
+file(WRITE "${dirty}" "${text}")
+run(${CMAKE_COMMAND} --build "${project}/build")
+run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" --output-on-failure)
 
 if(ROUTE STREQUAL "installed")
   set(project "${WORK_DIR}/output_dirs")
