@@ -1,0 +1,79 @@
+cmake_minimum_required(VERSION 3.20)
+# Builds the sky shader example by one of the README's other routes, runs it,
+# and checks what a rebuild does after the shader changes.
+#
+# cmake -DRECIPE=make|meson|fetchcontent -DSOURCE_DIR=... -DBUILD_DIR=...
+#       -DWORK_DIR=... -P check_recipe.cmake
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+function(expect_output program expected)
+  execute_process(COMMAND ${program} RESULT_VARIABLE status OUTPUT_VARIABLE out)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+    message(FATAL_ERROR "${program} printed (status ${status}):\n[${out}]\nexpected:\n[${expected}]")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+set(src "${WORK_DIR}/src")
+set(prefix "${WORK_DIR}/prefix")
+run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
+set(path_env "PATH=${prefix}/bin:$ENV{PATH}")
+
+if(RECIPE STREQUAL "make")
+  file(COPY "${SOURCE_DIR}/examples/make/" DESTINATION "${src}")
+  set(shader "${src}/sky.frag")
+  set(program "${src}/embed_shader")
+  set(build_command make -C "${src}")
+  set(verbose "")  # make shows its commands anyway
+elseif(RECIPE STREQUAL "meson")
+  file(COPY "${SOURCE_DIR}/examples/meson/" DESTINATION "${src}")
+  run(${CMAKE_COMMAND} -E env "${path_env}" meson setup "${WORK_DIR}/build" "${src}")
+  set(shader "${src}/sky.frag")
+  set(program "${WORK_DIR}/build/embed_shader")
+  set(build_command ninja -C "${WORK_DIR}/build")
+  set(verbose -v)
+elseif(RECIPE STREQUAL "fetchcontent")
+  file(COPY "${SOURCE_DIR}/examples/embed_shader/main.cpp" "${SOURCE_DIR}/examples/embed_shader/shaders"
+       "${CMAKE_CURRENT_LIST_DIR}/fetchcontent/CMakeLists.txt" DESTINATION "${src}")
+  run(${CMAKE_COMMAND} -S "${src}" -B "${WORK_DIR}/build" -G Ninja
+      -DFETCHCONTENT_SOURCE_DIR_STRLITGEN=${SOURCE_DIR})
+  set(shader "${src}/shaders/sky.frag")
+  set(program "${WORK_DIR}/build/embed_shader")
+  set(build_command ${CMAKE_COMMAND} --build "${WORK_DIR}/build")
+  set(verbose -v)
+else()
+  message(FATAL_ERROR "RECIPE must be make, meson or fetchcontent")
+endif()
+
+# Make finds strlitgen on the PATH, as Meson does.
+run(${CMAKE_COMMAND} -E env "${path_env}" ${build_command})
+file(READ "${shader}" text)
+expect_output("${program}" "${text}\n")
+
+if(RECIPE STREQUAL "make")
+  run(make -C "${src}" -q)  # up to date
+  file(APPEND "${shader}" "// touched\n")
+  execute_process(COMMAND make -C "${src}" -q RESULT_VARIABLE status)
+  if(status EQUAL 0)
+    message(FATAL_ERROR "make -q says up to date after the shader changed")
+  endif()
+else()
+  run(${build_command})
+  if(NOT out MATCHES "no work to do")
+    message(FATAL_ERROR "a second build with nothing changed did work:\n${out}")
+  endif()
+  file(APPEND "${shader}" "// touched\n")
+endif()
+run(${CMAKE_COMMAND} -E env "${path_env}" ${build_command} ${verbose})
+# Only the conversion, the compile that includes it and the link.
+if(RECIPE STREQUAL "meson" AND NOT out MATCHES "\\[3/3\\]")
+  message(FATAL_ERROR "changing the shader rebuilt more than it should:\n${out}")
+endif()
+expect_output("${program}" "${text}// touched\n\n")
