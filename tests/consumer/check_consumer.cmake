@@ -10,20 +10,7 @@ cmake_minimum_required(VERSION 3.20)
 # cmake -DROUTE=installed|subdirectory -DSOURCE_DIR=... -DBUILD_DIR=...
 #       -DWORK_DIR=... -DGENERATOR=... -DCXX_COMPILER=... -DVERSION=... -P check_consumer.cmake
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
-
-function(expect_output program expected)
-  execute_process(COMMAND ${program} RESULT_VARIABLE status OUTPUT_VARIABLE out)
-  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
-    message(FATAL_ERROR "${program} printed (status ${status}):\n[${out}]\nexpected:\n[${expected}]")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
 
 # Builds and checks whether strlitgen ran for `name`.
 function(build_expecting dir name ran why)

@@ -5,20 +5,7 @@ cmake_minimum_required(VERSION 3.20)
 # cmake -DRECIPE=make|meson|fetchcontent -DSOURCE_DIR=... -DBUILD_DIR=...
 #       -DWORK_DIR=... -P check_recipe.cmake
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
-
-function(expect_output program expected)
-  execute_process(COMMAND ${program} RESULT_VARIABLE status OUTPUT_VARIABLE out)
-  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
-    message(FATAL_ERROR "${program} printed (status ${status}):\n[${out}]\nexpected:\n[${expected}]")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(src "${WORK_DIR}/src")
