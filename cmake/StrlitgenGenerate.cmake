@@ -1,4 +1,5 @@
-# strlitgen_generate(TARGET <target> FILES <file>... [OUTPUT_DIR <dir>] [CHECK])
+# strlitgen_generate(TARGET <target> FILES <file>... [OUTPUT_DIR <dir>]
+#                    [OUT_VAR <var>] [CHECK])
 #
 # Converts each file with strlitgen at build time into <OUTPUT_DIR>/<name>.inc,
 # adds the outputs to the target's sources and OUTPUT_DIR to its private
@@ -10,11 +11,17 @@
 #
 # holds the file's text. <name> is the file's path relative to the current
 # source directory, or to the current binary directory for a file generated
-# there; any other file keeps its file name alone. OUTPUT_DIR defaults to
+# there (at configure time, or by an add_custom_command of this directory);
+# any other file keeps its file name alone. OUTPUT_DIR defaults to
 # ${CMAKE_CURRENT_BINARY_DIR}/strlitgen/<target>; a relative one is taken
 # relative to ${CMAKE_CURRENT_BINARY_DIR}. Two files that would share an output
-# stop the configuration. An output is made again when its input or the tool
-# changes.
+# stop the configuration. OUT_VAR names a variable that receives the outputs.
+#
+# An output is made again when its input or the tool changes. A strlitgen built
+# in this project is a dependency like any other; an installed one is compared
+# by content at each build, since a package may give an upgrade an old time
+# stamp. With a multi-configuration generator and strlitgen built here, each
+# configuration has its outputs in <OUTPUT_DIR>/<config>, made by its own tool.
 #
 # With CHECK, the call also adds a CTest test, strlitgen_check_<target>, whose
 # program compiles the outputs and compares each string with its file's text.
@@ -22,9 +29,18 @@
 # When cross-compiling, the tool must run on the build host: the cache variable
 # STRLITGEN_EXECUTABLE names it, and is looked for on the PATH when unset.
 
+# Before anything else, so that an older CMake says this and not what fails.
+if(CMAKE_VERSION VERSION_LESS 3.20)
+  message(FATAL_ERROR "strlitgen_generate needs CMake 3.20 or newer, and this is CMake ${CMAKE_VERSION}")
+endif()
+
 include_guard(GLOBAL)
 
-function(_strlitgen_tool out_tool)
+# The tool to run, what the outputs depend on for it, and whether it differs
+# between configurations (a strlitgen built here with a multi-configuration
+# generator), in which case each configuration makes its own outputs.
+function(_strlitgen_tool out_tool out_depends out_per_config)
+  set(${out_per_config} OFF PARENT_SCOPE)
   if(CMAKE_CROSSCOMPILING)
     if(NOT STRLITGEN_EXECUTABLE)
       find_program(STRLITGEN_EXECUTABLE strlitgen
@@ -35,17 +51,50 @@ function(_strlitgen_tool out_tool)
         "strlitgen_generate: cross-compiling needs a strlitgen that runs on this host; "
         "none was found on the PATH. Set STRLITGEN_EXECUTABLE to its path.")
     endif()
-    set(${out_tool} "${STRLITGEN_EXECUTABLE}" PARENT_SCOPE)
+    set(tool "${STRLITGEN_EXECUTABLE}")
+    set(imported ON)
+  else()
+    if(NOT TARGET strlitgen::strlitgen)
+      message(FATAL_ERROR "strlitgen_generate: there is no strlitgen::strlitgen target; "
+                          "use find_package(strlitgen) or add_subdirectory() first")
+    endif()
+    # As a command, the target's file also orders the builds when the tool is
+    # built in this project.
+    set(tool "$<TARGET_FILE:strlitgen::strlitgen>")
+    get_target_property(imported strlitgen::strlitgen IMPORTED)
+  endif()
+  set(${out_tool} "${tool}" PARENT_SCOPE)
+  if(NOT imported)
+    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+    set(${out_per_config} ${multi_config} PARENT_SCOPE)
+    set(${out_depends} "${tool}" PARENT_SCOPE)
     return()
   endif()
-  if(NOT TARGET strlitgen::strlitgen)
-    message(FATAL_ERROR "strlitgen_generate: there is no strlitgen::strlitgen target; "
-                        "use find_package(strlitgen) or add_subdirectory() first")
+  _strlitgen_tool_copy("${tool}" copy)
+  set(${out_depends} "${copy}" PARENT_SCOPE)
+endfunction()
+
+# A tool from outside the build may be replaced by one with an older time
+# stamp: a reproducible package dates its files to its release. So the outputs
+# depend on a copy of it that a target refreshes at each build, and only when
+# the content differs. The copy's time stamp then says when the tool changed;
+# Ninja restats the byproduct and Make reads its time stamp after the command,
+# so an unchanged tool costs one comparison and converts nothing.
+function(_strlitgen_tool_copy tool out_copy)
+  set(target strlitgen_tool_copy)
+  set(copy "${CMAKE_BINARY_DIR}/strlitgen_tool/strlitgen${CMAKE_EXECUTABLE_SUFFIX}")
+  set(${out_copy} "${copy}" PARENT_SCOPE)
+  if(TARGET ${target})
+    return()
   endif()
-  # As a command, the target's file also orders the builds when the tool is
-  # built in this project; as a dependency, it makes the outputs again when
-  # the tool changes.
-  set(${out_tool} "$<TARGET_FILE:strlitgen::strlitgen>" PARENT_SCOPE)
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/strlitgen_tool")
+  if(CMAKE_HOST_UNIX)
+    # A shell and cmp start in a fraction of the time that cmake -E takes.
+    set(command sh -c "cmp -s \"$1\" \"$2\" || cp \"$1\" \"$2\"" strlitgen "${tool}" "${copy}")
+  else()
+    set(command "${CMAKE_COMMAND}" -E copy_if_different "${tool}" "${copy}")
+  endif()
+  add_custom_target(${target} COMMAND ${command} BYPRODUCTS "${copy}" VERBATIM)
 endfunction()
 
 # The output's name under OUTPUT_DIR, without .inc: the path below the
@@ -80,7 +129,7 @@ function(_strlitgen_claim output input)
 endfunction()
 
 function(strlitgen_generate)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "CHECK" "TARGET;OUTPUT_DIR" "FILES")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "CHECK" "TARGET;OUTPUT_DIR;OUT_VAR" "FILES")
   if(arg_UNPARSED_ARGUMENTS)
     list(JOIN arg_UNPARSED_ARGUMENTS " " unknown)
     message(FATAL_ERROR "strlitgen_generate: unknown arguments: ${unknown}")
@@ -110,44 +159,92 @@ function(strlitgen_generate)
                         "enabled here: call include(CTest) or enable_testing() first")
   endif()
 
-  _strlitgen_tool(tool)
+  _strlitgen_tool(tool tool_depends per_config)
+  set(config_dirs "")
+  set(config_suffix "")
+  if(per_config)
+    set(config_dirs ${CMAKE_CONFIGURATION_TYPES})
+    set(config_suffix "/$<CONFIG>")
+  endif()
 
   set(inputs "")
+  set(names "")
   set(outputs "")
+  set(made_dirs "")
   foreach(file IN LISTS arg_FILES)
     get_filename_component(input "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-    if(IS_DIRECTORY "${input}")
-      message(FATAL_ERROR "strlitgen_generate: ${file} is a directory; FILES takes files")
+    if(input IN_LIST inputs)
+      message(FATAL_ERROR "strlitgen_generate: ${file} is listed twice in FILES")
     endif()
-    if(NOT EXISTS "${input}")
-      message(FATAL_ERROR "strlitgen_generate: no such file: ${file} (looked for ${input})")
+    # A file that a custom command of this directory makes does not exist yet;
+    # named relative, it is looked for in the binary directory too, as
+    # add_custom_command places a relative OUTPUT.
+    get_source_file_property(generated "${input}" GENERATED)
+    if(NOT generated AND NOT EXISTS "${input}" AND NOT IS_ABSOLUTE "${file}")
+      get_filename_component(in_binary_dir "${file}" ABSOLUTE
+                             BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+      get_source_file_property(generated "${in_binary_dir}" GENERATED)
+      if(generated)
+        set(input "${in_binary_dir}")
+      endif()
+    endif()
+    if(NOT generated)
+      if(IS_DIRECTORY "${input}")
+        message(FATAL_ERROR "strlitgen_generate: ${file} is a directory; FILES takes files")
+      endif()
+      if(NOT EXISTS "${input}")
+        message(FATAL_ERROR "strlitgen_generate: no such file: ${file} (looked for ${input})")
+      endif()
     endif()
     _strlitgen_output_name("${input}" name)
-    set(output "${output_dir}/${name}.inc")
+    set(output "${output_dir}${config_suffix}/${name}.inc")
+    if(output MATCHES "#")
+      message(FATAL_ERROR "strlitgen_generate: ${file}: CMake cannot name an output with a '#' "
+                          "in its path (${output}); rename the file or choose another OUTPUT_DIR")
+    endif()
     _strlitgen_claim("${output}" "${input}")
-    get_filename_component(output_parent "${output}" DIRECTORY)
+    # Made here rather than by a command at build time, which would start a
+    # process for each file.
+    get_filename_component(parent "${output_dir}/${name}" DIRECTORY)
+    if(NOT parent IN_LIST made_dirs)
+      list(APPEND made_dirs "${parent}")
+      if(per_config)
+        foreach(config IN LISTS config_dirs)
+          get_filename_component(parent "${output_dir}/${config}/${name}" DIRECTORY)
+          file(MAKE_DIRECTORY "${parent}")
+        endforeach()
+      else()
+        file(MAKE_DIRECTORY "${parent}")
+      endif()
+    endif()
     add_custom_command(
       OUTPUT "${output}"
-      COMMAND "${CMAKE_COMMAND}" -E make_directory "${output_parent}"
       COMMAND "${tool}" "${input}" "${output}"
       MAIN_DEPENDENCY "${input}"
-      DEPENDS "${tool}"
+      DEPENDS "${tool_depends}"
       COMMENT "strlitgen ${name}"
       VERBATIM)
     list(APPEND inputs "${input}")
+    list(APPEND names "${name}")
     list(APPEND outputs "${output}")
   endforeach()
 
   target_sources("${arg_TARGET}" PRIVATE ${outputs})
-  target_include_directories("${arg_TARGET}" PRIVATE "${output_dir}")
+  target_include_directories("${arg_TARGET}" PRIVATE "${output_dir}${config_suffix}")
+  if(TARGET strlitgen_tool_copy)
+    add_dependencies("${arg_TARGET}" strlitgen_tool_copy)
+  endif()
   if(arg_CHECK)
-    _strlitgen_add_check("${arg_TARGET}" "${inputs}" "${outputs}")
+    _strlitgen_add_check("${arg_TARGET}" "${inputs}" "${names}" "${output_dir}${config_suffix}")
+  endif()
+  if(arg_OUT_VAR)
+    set(${arg_OUT_VAR} "${outputs}" PARENT_SCOPE)
   endif()
 endfunction()
 
 # A program that holds every output of one call as a string, and a test that
 # runs it. One source file a file, made from a template, registers its string.
-function(_strlitgen_add_check target inputs outputs)
+function(_strlitgen_add_check target inputs names output_dir)
   # Beside this file, in the sources and in the installed package alike.
   set(templates "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check")
   if(NOT CMAKE_CXX_COMPILER_LOADED)
@@ -164,16 +261,18 @@ function(_strlitgen_add_check target inputs outputs)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_sources")
   set(sources "${templates}/strlitgen_check.cpp")
   set(index 0)
-  foreach(input output IN ZIP_LISTS inputs outputs)
+  foreach(input file_name IN ZIP_LISTS inputs names)
     set(STRLITGEN_CHECK_PATH "${input}")
-    set(STRLITGEN_CHECK_INCLUDE "${output}")
+    set(STRLITGEN_CHECK_INCLUDE "${file_name}.inc")
     configure_file("${templates}/strlitgen_check_file.cpp.in"
                    "${dir}/file_${index}.cpp" @ONLY)
     list(APPEND sources "${dir}/file_${index}.cpp")
     math(EXPR index "${index} + 1")
   endforeach()
   add_executable("${name}" ${sources})
-  target_include_directories("${name}" PRIVATE "${templates}")
+  # The outputs by their names, as the target includes them: a directory for
+  # each configuration is a generator expression.
+  target_include_directories("${name}" PRIVATE "${templates}" "${output_dir}")
   target_compile_features("${name}" PRIVATE cxx_std_11)
   # The outputs are made by the target's build; listed here too, two builds
   # could write them at once.

@@ -1,6 +1,9 @@
 # Small projects that call strlitgen_generate(), one a case, for
-# check_calls.cmake. Each case: name | error or ok | the calls | a pattern that
-# the configure output must hold (@dir@ stands for the project's directory).
+# check_calls.cmake. Each case: name | error, ok or built | the calls | a
+# pattern that the output must hold (@dir@ stands for the project's directory,
+# @source@ for strlitgen's sources). An error case must fail to configure; an
+# ok case configures; a built case configures and builds, and the pattern is
+# looked for in what both printed.
 set(strlitgen_call_cases
   "no_target|error|strlitgen_generate(FILES present.txt)|TARGET <target> is required"
   "no_files|error|strlitgen_generate(TARGET app)|FILES <file>... is required"
@@ -13,7 +16,7 @@ set(strlitgen_call_cases
   "shared_output_dir|error|add_executable(other main.c)
 strlitgen_generate(TARGET app FILES ../outside/a/x.frag OUTPUT_DIR gen)
 strlitgen_generate(TARGET other FILES ../outside/b/x.frag OUTPUT_DIR gen)|would both be converted to @dir@/build/gen/x.frag.inc"
-  "same_file_twice|error|strlitgen_generate(TARGET app FILES present.txt ./present.txt)|would both be converted to"
+  "same_file_twice|error|strlitgen_generate(TARGET app FILES present.txt ./present.txt)|strlitgen_generate: ./present.txt is listed twice in FILES"
   # Cross-compiling, with programs looked for in an empty sysroot only.
   "cross_without_host_tool|error|set(CMAKE_CROSSCOMPILING ON)
 set(CMAKE_FIND_ROOT_PATH /nonexistent-sysroot)
@@ -31,6 +34,22 @@ strlitgen_generate(TARGET app FILES \${CMAKE_CURRENT_BINARY_DIR}/made/y.txt ../o
 get_target_property(sources app SOURCES)
 list(JOIN sources \" \" sources)
 message(STATUS \"sources: \${sources}\")|sources: main.c @dir@/build/strlitgen/app/made/y.txt.inc @dir@/build/strlitgen/app/x.frag.inc"
+  "out_var|ok|strlitgen_generate(TARGET app FILES present.txt ../outside/a/x.frag OUT_VAR made)
+list(JOIN made \" \" made)
+message(STATUS \"made: \${made}\")|made: @dir@/build/strlitgen/app/present.txt.inc @dir@/build/strlitgen/app/x.frag.inc"
+  # A file that a command of this directory makes at build time, named by its
+  # path or relative to the binary directory: converted once it is made.
+  "made_by_a_command|built|add_custom_command(OUTPUT made/z.txt
+  COMMAND \${CMAKE_COMMAND} -E copy \${CMAKE_CURRENT_SOURCE_DIR}/present.txt made/z.txt)
+add_custom_command(OUTPUT w.txt COMMAND \${CMAKE_COMMAND} -E echo w > w.txt)
+strlitgen_generate(TARGET app FILES \${CMAKE_CURRENT_BINARY_DIR}/made/z.txt w.txt)|strlitgen made/z.txt"
+  "marked_generated|ok|set_source_files_properties(\${CMAKE_CURRENT_BINARY_DIR}/later.txt PROPERTIES GENERATED ON)
+strlitgen_generate(TARGET app FILES \${CMAKE_CURRENT_BINARY_DIR}/later.txt OUT_VAR made)
+message(STATUS \"made: \${made}\")|made: @dir@/build/strlitgen/app/later.txt.inc"
+  "hash_in_name|error|file(WRITE \"\${CMAKE_CURRENT_SOURCE_DIR}/a#b.txt\" x)
+strlitgen_generate(TARGET app FILES \"a#b.txt\")|strlitgen_generate: a#b.txt: CMake cannot name an output with a '#' in its path"
+  "older_cmake|error|set(CMAKE_VERSION 3.19.8)
+include(@source@/cmake/StrlitgenGenerate.cmake)|strlitgen_generate needs CMake 3.20 or newer, and this is CMake 3.19.8"
   # CHECK: needs testing on; one test a call; while cross-compiling, run only
   # through an emulator.
   "check_without_testing|error|enable_language(CXX)

@@ -12,14 +12,22 @@ cmake_minimum_required(VERSION 3.20)
 
 include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
 
-# Builds and checks whether strlitgen ran for `name`.
+# Builds and checks whether strlitgen ran for `name`. Extra arguments go to
+# the build (--config).
 function(build_expecting dir name ran why)
-  run(${CMAKE_COMMAND} --build "${dir}")
+  run(${CMAKE_COMMAND} --build "${dir}" ${ARGN})
   string(FIND "${out}" "strlitgen ${name}" found)
   if(ran AND found EQUAL -1)
     message(FATAL_ERROR "${why}, but strlitgen did not run:\n${out}")
   elseif(NOT ran AND NOT found EQUAL -1)
     message(FATAL_ERROR "${why}, but strlitgen ran:\n${out}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+function(expect_no_compile why)
+  if(out MATCHES "Building|Linking")
+    message(FATAL_ERROR "${why}, but the build compiled:\n${out}")
   endif()
 endfunction()
 
@@ -43,7 +51,6 @@ if(ROUTE STREQUAL "installed")
     message(FATAL_ERROR "the man page does not name version ${VERSION}: ${header}")
   endif()
   list(APPEND consumer_args -DCMAKE_PREFIX_PATH=${prefix})
-  set(tool_file "${prefix}/bin/strlitgen")
 elseif(ROUTE STREQUAL "subdirectory")
   # A copy, so that touching its sources leaves the real ones alone.
   set(tool_source "${WORK_DIR}/strlitgen")
@@ -58,12 +65,33 @@ endif()
 
 set(build "${WORK_DIR}/build")
 run(${CMAKE_COMMAND} -S "${WORK_DIR}/src" -B "${build}" ${consumer_args})
-build_expecting("${build}" shaders/sky.frag ON "the first build")
-
-# The output has one more line than the file has line ends: a last "\n".
+set(config_dir "")
+set(program "${build}/embed_shader")
 set(shader "${WORK_DIR}/src/shaders/sky.frag")
 file(READ "${shader}" text)
-expect_output("${build}/embed_shader" "${text}\n")
+if(GENERATOR STREQUAL "Ninja Multi-Config")
+  # Switching configurations back and forth does nothing once each is built,
+  # and each configuration's CHECK test passes.
+  build_expecting("${build}" shaders/sky.frag ON "the first Debug build" --config Debug)
+  run(${CMAKE_COMMAND} --build "${build}" --config Release)
+  foreach(config Debug Release)
+    build_expecting("${build}" shaders/sky.frag OFF "${config} again" --config ${config})
+    expect_no_compile("${config} again")
+    expect_output("${build}/${config}/embed_shader" "${text}\n")
+    run(${CMAKE_CTEST_COMMAND} --test-dir "${build}" -C ${config} --output-on-failure)
+    if(NOT out MATCHES "strlitgen_check_embed_shader \\.+ +Passed")
+      message(FATAL_ERROR "the example's CHECK test did not pass in ${config}:\n${out}")
+    endif()
+  endforeach()
+  # The rest builds the default configuration.
+  set(config_dir Debug/)
+  set(program "${build}/${config_dir}embed_shader")
+else()
+  build_expecting("${build}" shaders/sky.frag ON "the first build")
+endif()
+
+# The output has one more line than the file has line ends: a last "\n".
+expect_output("${program}" "${text}\n")
 
 if(ROUTE STREQUAL "subdirectory" AND EXISTS "${build}/strlitgen/tests")
   message(FATAL_ERROR "strlitgen's own tests were configured inside another project")
@@ -73,15 +101,26 @@ build_expecting("${build}" shaders/sky.frag OFF "nothing changed")
 
 file(APPEND "${shader}" "// touched\n")
 build_expecting("${build}" shaders/sky.frag ON "the shader changed")
-expect_output("${build}/embed_shader" "${text}// touched\n\n")
+expect_output("${program}" "${text}// touched\n\n")
 
-# A newer tool (installed again, or rebuilt from changed sources) makes the
-# outputs again.
-file(TOUCH "${tool_file}")
+# Another tool makes the outputs again: rebuilt from changed sources, or a
+# different build installed over the old one with every file dated in the
+# past, as a reproducible package dates them.
+if(ROUTE STREQUAL "installed")
+  set(changed "${WORK_DIR}/changed_build")
+  run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${changed}" -G Ninja -DBUILD_TESTING=OFF
+      -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+  run(${CMAKE_COMMAND} --build "${changed}" --target strlitgen)
+  run(${CMAKE_COMMAND} --install "${changed}" --prefix "${prefix}")
+  run(find "${prefix}" -exec touch -h -d 2001-01-01T00:00:00 {} +)
+else()
+  file(TOUCH "${tool_file}")
+endif()
 build_expecting("${build}" shaders/sky.frag ON "the tool changed")
 build_expecting("${build}" shaders/sky.frag OFF "nothing changed after the tool")
+expect_no_compile("nothing changed after the tool")
 
-run(${CMAKE_CTEST_COMMAND} --test-dir "${build}" --output-on-failure)
+run(${CMAKE_CTEST_COMMAND} --test-dir "${build}" -C Debug --output-on-failure)
 if(NOT out MATCHES "strlitgen_check_embed_shader \\.+ +Passed")
   message(FATAL_ERROR "the example's CHECK test did not pass:\n${out}")
 endif()
@@ -91,7 +130,7 @@ set(project "${WORK_DIR}/check_project")
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_project/" DESTINATION "${project}")
 run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
 run(${CMAKE_COMMAND} --build "${project}/build")
-execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" --output-on-failure
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 set(dirty "${project}/kernels/dirty.cl")
 set(clean "${project}/kernels/clean.cl")
@@ -107,7 +146,7 @@ string(REPLACE "'\\n'" "10" text "${text}")
 string(REPLACE "\\x41" "x41" text "${text}")
 file(WRITE "${dirty}" "${text}")
 run(${CMAKE_COMMAND} --build "${project}/build")
-run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" --output-on-failure)
+run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure)
 
 if(ROUTE STREQUAL "installed")
   set(project "${WORK_DIR}/output_dirs")
@@ -124,7 +163,7 @@ if(ROUTE STREQUAL "installed")
     endif()
   endforeach()
   foreach(program relative absolute)
-    expect_output("${WORK_DIR}/output_dirs_build/${program}" "say \"hi\"\n\n")
+    expect_output("${WORK_DIR}/output_dirs_build/${config_dir}${program}" "say \"hi\"\n\n")
   endforeach()
   file(GLOB_RECURSE after RELATIVE "${project}" "${project}/*")
   if(NOT before STREQUAL after)
