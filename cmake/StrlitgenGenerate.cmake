@@ -89,12 +89,17 @@ function(_strlitgen_tool_copy tool out_copy)
   endif()
   file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/strlitgen_tool")
   if(CMAKE_HOST_UNIX)
-    # A shell and cmp start in a fraction of the time that cmake -E takes.
-    set(command sh -c "cmp -s \"$1\" \"$2\" || cp \"$1\" \"$2\"" strlitgen "${tool}" "${copy}")
+    # cmp starts in a fraction of the time that cmake -E takes. Not VERBATIM,
+    # so that the build tool's shell sees the ||; CMake still escapes the
+    # paths' spaces for it.
+    add_custom_target(${target}
+      COMMAND cmp -s "${tool}" "${copy}" || cp "${tool}" "${copy}"
+      BYPRODUCTS "${copy}")
   else()
-    set(command "${CMAKE_COMMAND}" -E copy_if_different "${tool}" "${copy}")
+    add_custom_target(${target}
+      COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${tool}" "${copy}"
+      BYPRODUCTS "${copy}" VERBATIM)
   endif()
-  add_custom_target(${target} COMMAND ${command} BYPRODUCTS "${copy}" VERBATIM)
 endfunction()
 
 # The output's name under OUTPUT_DIR, without .inc: the path below the
@@ -170,12 +175,14 @@ function(strlitgen_generate)
   set(inputs "")
   set(names "")
   set(outputs "")
-  set(made_dirs "")
   foreach(file IN LISTS arg_FILES)
     get_filename_component(input "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-    if(input IN_LIST inputs)
+    # Marks in variables rather than searches of lists, which would make a
+    # call with thousands of files take quadratic time.
+    if(DEFINED "_strlitgen_listed:${input}")
       message(FATAL_ERROR "strlitgen_generate: ${file} is listed twice in FILES")
     endif()
+    set("_strlitgen_listed:${input}" ON)
     # A file that a custom command of this directory makes does not exist yet;
     # named relative, it is looked for in the binary directory too, as
     # add_custom_command places a relative OUTPUT.
@@ -206,8 +213,8 @@ function(strlitgen_generate)
     # Made here rather than by a command at build time, which would start a
     # process for each file.
     get_filename_component(parent "${output_dir}/${name}" DIRECTORY)
-    if(NOT parent IN_LIST made_dirs)
-      list(APPEND made_dirs "${parent}")
+    if(NOT DEFINED "_strlitgen_made:${parent}")
+      set("_strlitgen_made:${parent}" ON)
       if(per_config)
         foreach(config IN LISTS config_dirs)
           get_filename_component(parent "${output_dir}/${config}/${name}" DIRECTORY)

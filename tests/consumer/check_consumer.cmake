@@ -36,7 +36,8 @@ file(COPY "${SOURCE_DIR}/examples/embed_shader/" DESTINATION "${WORK_DIR}/src")
 set(consumer_args -G "${GENERATOR}" -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
 
 if(ROUTE STREQUAL "installed")
-  set(prefix "${WORK_DIR}/prefix")
+  # A space in the path, which the build tool's shell must be given quoted.
+  set(prefix "${WORK_DIR}/pre fix")
   run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
   foreach(installed bin/strlitgen share/man/man1/strlitgen.1
           lib/cmake/strlitgen/strlitgenConfig.cmake
