@@ -250,13 +250,16 @@ function(strlitgen_generate)
 endfunction()
 
 # A program that holds every output of one call as a string, and a test that
-# runs it. One source file a file, made from a template, registers its string.
+# runs it. It is built in the target's language, C or C++, with the target's
+# standard, extensions, options and definitions, so that it reads the outputs
+# as the target does.
 function(_strlitgen_add_check target inputs names output_dir)
   # Beside this file, in the sources and in the installed package alike.
   set(templates "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check")
-  if(NOT CMAKE_CXX_COMPILER_LOADED)
-    message(FATAL_ERROR "strlitgen_generate: CHECK builds a C++ program; "
-                        "enable the CXX language in the project")
+  _strlitgen_target_language("${target}" language)
+  if(NOT CMAKE_${language}_COMPILER_LOADED)
+    message(FATAL_ERROR "strlitgen_generate: CHECK builds a ${language} program for "
+                        "'${target}'; enable the ${language} language in the project")
   endif()
   set(name "strlitgen_check_${target}")
   set(number 1)
@@ -265,22 +268,55 @@ function(_strlitgen_add_check target inputs names output_dir)
     set(name "strlitgen_check_${target}_${number}")
   endwhile()
 
+  # One source holds every string; the comparison is the same C for both
+  # languages, copied under a C++ name for a C++ target.
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_sources")
-  set(sources "${templates}/strlitgen_check.cpp")
+  set(extension c)
+  set(core "${templates}/strlitgen_check.c")
+  if(language STREQUAL "CXX")
+    set(extension cpp)
+    set(core "${dir}/strlitgen_check.cpp")
+    configure_file("${templates}/strlitgen_check.c" "${core}" COPYONLY)
+  endif()
+  set(texts "")
+  set(entries "")
   set(index 0)
   foreach(input file_name IN ZIP_LISTS inputs names)
-    set(STRLITGEN_CHECK_PATH "${input}")
-    set(STRLITGEN_CHECK_INCLUDE "${file_name}.inc")
-    configure_file("${templates}/strlitgen_check_file.cpp.in"
-                   "${dir}/file_${index}.cpp" @ONLY)
-    list(APPEND sources "${dir}/file_${index}.cpp")
+    # The path as a C string: no escape, no trigraph.
+    string(REPLACE "\\" "\\\\" path "${input}")
+    string(REPLACE "\"" "\\\"" path "${path}")
+    string(REPLACE "?" "\\?" path "${path}")
+    string(APPEND texts "static const char text_${index}[] =\n#include \"${file_name}.inc\"\n;\n")
+    string(APPEND entries "  {\"${path}\", text_${index}, sizeof text_${index} - 1},\n")
     math(EXPR index "${index} + 1")
   endforeach()
-  add_executable("${name}" ${sources})
+  # Written through a copy, which touches the source only when it changes.
+  file(WRITE "${dir}/strlitgen_check_main.new"
+"/* Made by strlitgen_generate(CHECK) for the target ${target}. */
+#include \"strlitgen_check.h\"
+
+${texts}
+static const struct strlitgen_embedded files[] = {
+${entries}};
+
+int main(void) {
+  return strlitgen_check_files(files, sizeof files / sizeof files[0], stdout);
+}
+")
+  configure_file("${dir}/strlitgen_check_main.new" "${dir}/strlitgen_check_main.${extension}"
+                 COPYONLY)
+  add_executable("${name}" "${dir}/strlitgen_check_main.${extension}" "${core}")
   # The outputs by their names, as the target includes them: a directory for
   # each configuration is a generator expression.
   target_include_directories("${name}" PRIVATE "${templates}" "${output_dir}")
-  target_compile_features("${name}" PRIVATE cxx_std_11)
+  target_compile_options("${name}" PRIVATE "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>")
+  target_compile_definitions("${name}" PRIVATE
+                             "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  target_compile_features("${name}" PRIVATE "$<TARGET_PROPERTY:${target},COMPILE_FEATURES>")
+  # The standard may be set on the target after this call: copied once the
+  # directory has been read.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER CALL _strlitgen_copy_standard [[${target}]] [[${name}]] ${language})")
   # The outputs are made by the target's build; listed here too, two builds
   # could write them at once.
   add_dependencies("${name}" "${target}")
@@ -292,4 +328,34 @@ function(_strlitgen_add_check target inputs names output_dir)
   endif()
   # A cross-compiled program runs through CMAKE_CROSSCOMPILING_EMULATOR.
   add_test(NAME "${name}" COMMAND "${name}")
+endfunction()
+
+# C++ if the target has a C++ source or links as C++, else C.
+function(_strlitgen_target_language target out_language)
+  get_target_property(linker_language "${target}" LINKER_LANGUAGE)
+  if(linker_language STREQUAL "CXX")
+    set(${out_language} CXX PARENT_SCOPE)
+    return()
+  endif()
+  get_target_property(sources "${target}" SOURCES)
+  foreach(source IN LISTS sources)
+    get_source_file_property(source_language "${source}" LANGUAGE)
+    get_filename_component(extension "${source}" LAST_EXT)
+    string(REGEX REPLACE "^\\." "" extension "${extension}")
+    if(source_language STREQUAL "CXX" OR extension IN_LIST CMAKE_CXX_SOURCE_FILE_EXTENSIONS)
+      set(${out_language} CXX PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out_language} C PARENT_SCOPE)
+endfunction()
+
+function(_strlitgen_copy_standard target check language)
+  foreach(property ${language}_STANDARD ${language}_STANDARD_REQUIRED ${language}_EXTENSIONS)
+    get_property(is_set TARGET "${target}" PROPERTY ${property} SET)
+    if(is_set)
+      get_property(value TARGET "${target}" PROPERTY ${property})
+      set_property(TARGET "${check}" PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
 endfunction()

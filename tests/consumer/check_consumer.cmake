@@ -149,7 +149,51 @@ file(WRITE "${dirty}" "${text}")
 run(${CMAKE_COMMAND} --build "${project}/build")
 run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure)
 
+# Runs a project's tests, expecting them to fail, and checks that the output
+# holds each of the given texts.
+function(expect_ctest_failure dir)
+  execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${dir}" -C Debug --output-on-failure
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(status EQUAL 0)
+    message(FATAL_ERROR "the tests in ${dir} passed, and should not have:\n${out}")
+  endif()
+  foreach(text IN LISTS ARGN)
+    string(FIND "${out}" "${text}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "the tests in ${dir} did not print\n${text}\nin:\n${out}")
+    endif()
+  endforeach()
+endfunction()
+
 if(ROUTE STREQUAL "installed")
+  # A C-only project: its check program is C.
+  set(project "${WORK_DIR}/check_project_c")
+  file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_project_c/" DESTINATION "${project}")
+  run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
+  run(${CMAKE_COMMAND} --build "${project}/build")
+  set(tab "${project}/kernels/tab.cl")
+  expect_ctest_failure("${project}/build"
+    "${tab}:2:13: the embedded text differs from the file here\n  file has \"\\t\" (2 bytes), string holds a tab\n"
+    "checked, the embedded text agrees: ${project}/kernels/clean.cl\n")
+  file(READ "${tab}" text)
+  string(REPLACE "'\\t'" "9" text "${text}")
+  file(WRITE "${tab}" "${text}")
+  run(${CMAKE_COMMAND} --build "${project}/build")
+  run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure)
+
+  # The check reads the output as the target does: a C99 target sees the
+  # trigraph, a C++17 one does not.
+  set(project "${WORK_DIR}/check_trigraph")
+  file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_trigraph/" DESTINATION "${project}")
+  run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
+  run(${CMAKE_COMMAND} --build "${project}/build")
+  expect_ctest_failure("${project}/build"
+    "${project}/trigraph.cl:2:15: the embedded text differs from the file here\n  file has \"??=\" (3 bytes), string holds '#'\n")
+  run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug -R strlitgen_check_cxx17 -V)
+  if(NOT out MATCHES "checked, the embedded text agrees: [^\n]*trigraph.cl")
+    message(FATAL_ERROR "the C++17 check did not find the trigraph file agreeing:\n${out}")
+  endif()
+
   set(project "${WORK_DIR}/output_dirs")
   file(COPY "${CMAKE_CURRENT_LIST_DIR}/output_dirs/" DESTINATION "${project}")
   file(GLOB_RECURSE before RELATIVE "${project}" "${project}/*")

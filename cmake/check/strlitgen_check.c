@@ -1,0 +1,225 @@
+/* strlitgen_generate(CHECK): compares the string that the compiler built from
+ * each embedded file with the file's text as it should come back: line ends
+ * as LF, a backslash that ends a line removed with its line end, and a line
+ * feed after the last line. The compiler is the judge of what the string
+ * holds; nothing here predicts how strlitgen escapes.
+ *
+ * Written in C89 that is also C++, since it is compiled as the target that
+ * embeds the files is: a C99 target reads trigraphs that C++17 does not. */
+
+#include "strlitgen_check.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+/* Where in the file a byte of the expected text comes from. */
+struct position {
+  unsigned long line;
+  unsigned long column;
+};
+
+/* The text the string should hold, and for each of its bytes its place in
+ * the file. `end` is the place just after the file's last byte, for a string
+ * that runs on past an empty text. */
+struct expected_text {
+  char* bytes;
+  struct position* from;
+  size_t size;
+  struct position end;
+};
+
+/* The whole file, or a null pointer if it cannot be read. A directory opens
+ * on some systems and fails at the first read. */
+static char* read_file(const char* path, size_t* size) {
+  FILE* file = fopen(path, "rb");
+  char* content = NULL;
+  size_t capacity = 0;
+  int failed = 0;
+  *size = 0;
+  if (file == NULL) return NULL;
+  for (;;) {
+    size_t got;
+    if (*size == capacity) {
+      char* grown;
+      capacity = capacity ? capacity * 2 : 4096;
+      grown = (char*)realloc(content, capacity);
+      if (grown == NULL) {
+        failed = 1;
+        break;
+      }
+      content = grown;
+    }
+    got = fread(content + *size, 1, capacity - *size, file);
+    *size += got;
+    if (got == 0) break;
+  }
+  if (failed || ferror(file)) {
+    free(content);
+    content = NULL;
+  }
+  fclose(file);
+  return content;
+}
+
+static void append(struct expected_text* expected, char byte, unsigned long line,
+                   unsigned long column) {
+  expected->bytes[expected->size] = byte;
+  expected->from[expected->size].line = line;
+  expected->from[expected->size].column = column;
+  ++expected->size;
+}
+
+/* Returns 0 if memory ran out. The text is never longer than the file and
+ * one line feed. */
+static int expected_from(const char* file, size_t size, struct expected_text* expected) {
+  size_t start = 0;
+  unsigned long line = 1;
+  expected->size = 0;
+  expected->bytes = (char*)malloc(size + 1);
+  expected->from = (struct position*)malloc((size + 1) * sizeof *expected->from);
+  if (expected->bytes == NULL || expected->from == NULL) return 0;
+  for (;; ++line) {
+    const char* found = size > start ? (const char*)memchr(file + start, '\n', size - start) : NULL;
+    const int last = found == NULL;
+    const size_t end = last ? size : (size_t)(found - file);
+    size_t content_end = end;
+    int continued;
+    size_t i;
+    if (!last && content_end > start && file[content_end - 1] == '\r') --content_end;
+    continued = content_end > start && file[content_end - 1] == '\\';
+    if (continued) --content_end;
+    for (i = start; i < content_end; ++i) {
+      append(expected, file[i], line, (unsigned long)(i - start + 1));
+    }
+    if (!continued) {
+      append(expected, '\n', line, (unsigned long)(content_end - start + 1));
+    }
+    if (last) {
+      expected->end.line = line;
+      expected->end.column = (unsigned long)(size - start + 1);
+      return 1;
+    }
+    start = end + 1;
+  }
+}
+
+/* A few bytes from `at`, as they would be typed: printable bytes as they
+ * are, others as escapes, up to the first line feed. */
+static void print_shown(FILE* out, const char* bytes, size_t size, size_t at, size_t count) {
+  size_t i;
+  for (i = at; i < size && i < at + count; ++i) {
+    const unsigned char c = (unsigned char)bytes[i];
+    if (c == '\n') {
+      fputs("<line feed>", out);
+      return;
+    }
+    if (c >= 0x20 && c < 0x7f) {
+      fputc(c, out);
+    } else {
+      fprintf(out, "\\x%02x", (unsigned)c);
+    }
+  }
+}
+
+static void print_described(FILE* out, const char* text, size_t size, size_t at) {
+  unsigned char c;
+  if (at >= size) {
+    fputs("the end of the string", out);
+    return;
+  }
+  c = (unsigned char)text[at];
+  if (c == '\n') {
+    fputs("a line feed", out);
+  } else if (c == '\t') {
+    fputs("a tab", out);
+  } else if (c >= 0x20 && c < 0x7f) {
+    fprintf(out, "'%c'", c);
+  } else {
+    fprintf(out, "the byte 0x%02x", (unsigned)c);
+  }
+}
+
+/* The bytes of the file from the difference to the next byte that the string
+ * has again, at most four. */
+static size_t differing_run(const struct expected_text* expected, size_t at, const char* text,
+                            size_t size) {
+  size_t run = 1;
+  while (run < 4 && at + run < expected->size && at + 1 < size &&
+         expected->bytes[at + run] != text[at + 1]) {
+    ++run;
+  }
+  return run;
+}
+
+static void report_difference(const struct strlitgen_embedded* embedded,
+                              const struct expected_text* expected, size_t at, FILE* out) {
+  struct position where = expected->end;
+  if (at < expected->size) {
+    where = expected->from[at];
+  } else if (expected->size > 0) {
+    where = expected->from[expected->size - 1];
+  }
+  fprintf(out, "%s:%lu:%lu: the embedded text differs from the file here\n", embedded->path,
+          where.line, where.column);
+  if (at < expected->size) {
+    const size_t run = differing_run(expected, at, embedded->text, embedded->size);
+    fputs("  file has \"", out);
+    print_shown(out, expected->bytes, expected->size, at, run);
+    fprintf(out, "\" (%lu byte%s), string holds ", (unsigned long)run, run == 1 ? "" : "s");
+  } else {
+    fputs("  file has ended, string holds ", out);
+  }
+  print_described(out, embedded->text, embedded->size, at);
+  fputc('\n', out);
+}
+
+/* Returns 1 if the file agrees with its string, else 0. */
+static int check_one(const struct strlitgen_embedded* embedded, FILE* out) {
+  struct expected_text expected;
+  size_t file_size;
+  size_t at = 0;
+  int agrees = 0;
+  char* file = read_file(embedded->path, &file_size);
+  if (file == NULL) {
+    fprintf(out, "%s: cannot be read\n", embedded->path);
+    return 0;
+  }
+  if (!expected_from(file, file_size, &expected)) {
+    fprintf(out, "%s: too large to check\n", embedded->path);
+  } else {
+    while (at < expected.size && at < embedded->size && expected.bytes[at] == embedded->text[at]) {
+      ++at;
+    }
+    agrees = at == expected.size && at == embedded->size;
+    if (!agrees) report_difference(embedded, &expected, at, out);
+  }
+  free(expected.bytes);
+  free(expected.from);
+  free(file);
+  return agrees;
+}
+
+int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, FILE* out) {
+  size_t i;
+  const char* separator = "";
+  int differing = 0;
+  /* Which files agree, to name them together on the last line. */
+  char* agrees = (char*)calloc(count ? count : 1, 1);
+  if (agrees == NULL) {
+    fputs("strlitgen check: out of memory\n", out);
+    return 1;
+  }
+  for (i = 0; i < count; ++i) {
+    agrees[i] = (char)check_one(&files[i], out);
+    if (!agrees[i]) differing = 1;
+  }
+  for (i = 0; i < count; ++i) {
+    if (!agrees[i]) continue;
+    fprintf(out, "%s%s", *separator ? separator : "checked, the embedded text agrees: ",
+            files[i].path);
+    separator = ", ";
+  }
+  if (*separator) fputc('\n', out);
+  free(agrees);
+  return differing;
+}

@@ -1,0 +1,3 @@
+__kernel void fill(__global char* s) {
+    s[0] = '\t';
+}

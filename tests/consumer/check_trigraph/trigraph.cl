@@ -1,0 +1,2 @@
+// a mark
+#define MARK "??="
