@@ -282,10 +282,10 @@ function(_strlitgen_add_check target inputs names output_dir)
   set(entries "")
   set(index 0)
   foreach(input file_name IN ZIP_LISTS inputs names)
-    # The path as a C string: no escape, no trigraph.
-    string(REPLACE "\\" "\\\\" path "${input}")
-    string(REPLACE "\"" "\\\"" path "${path}")
-    string(REPLACE "?" "\\?" path "${path}")
+    # The path's bytes as hexadecimal escapes, which no compiler reads as
+    # anything else: not as a quote, a trigraph or a character to transcode.
+    string(HEX "${input}" path)
+    string(REGEX REPLACE "(..)" "\\\\x\\1" path "${path}")
     string(APPEND texts "static const char text_${index}[] =\n#include \"${file_name}.inc\"\n;\n")
     string(APPEND entries "  {\"${path}\", text_${index}, sizeof text_${index} - 1},\n")
     math(EXPR index "${index} + 1")

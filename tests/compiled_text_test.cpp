@@ -19,6 +19,11 @@ const char cpp_kernel_crlf[] =  // NOLINT(modernize-avoid-c-arrays)
 #include "fixtures/kernel_crlf.cl.inc"
     ;
 
+// The README's example.
+const char blur_source[] =  // NOLINT(modernize-avoid-c-arrays)
+#include "fixtures/blur.cl.inc"
+    ;
+
 // Written by hand from tests/fixtures/kernel.cl. The char literal '\t' comes
 // out as a real tab: character literals are outside any double-quoted section,
 // where backslashes pass through as C escapes.
@@ -32,6 +37,19 @@ constexpr std::string_view expected =
     "    printf(\"say \\\"hi\\\" \\\\ bye\\n\");\n"
     "}\n"
     "\n";
+
+// As the README says: the text, with the continuation's backslash and line
+// end removed, and one line feed more; 140 bytes of file give 139.
+TEST(CompiledText, ReadmeExampleHoldsTheTextAndALineFeed) {
+  EXPECT_EQ(std::string_view(blur_source, sizeof blur_source - 1),
+            "#define RADIUS 2\n"
+            "#define CLAMP(x)     min(max((x), 0), 255)\n"
+            "__kernel void blur(__global uchar* px) {\n"
+            "    printf(\"radius %d\\n\", RADIUS);\n"
+            "}\n"
+            "\n");
+  EXPECT_EQ(sizeof blur_source - 1, 139U);
+}
 
 TEST(CompiledText, CppCompilerHoldsTheFixture) {
   EXPECT_EQ(std::string(cpp_kernel, sizeof cpp_kernel - 1), expected);

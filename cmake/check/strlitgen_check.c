@@ -12,6 +12,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 /* Where in the file a byte of the expected text comes from. */
 struct position {
   unsigned long line;
@@ -28,10 +32,30 @@ struct expected_text {
   struct position end;
 };
 
+/* The paths are UTF-8, as CMake holds them. Windows opens a narrow path in
+ * the ANSI code page, which cannot name every file, so there it is widened. */
+static FILE* open_for_reading(const char* path) {
+#ifdef _WIN32
+  wchar_t* wide;
+  FILE* file = NULL;
+  const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, NULL, 0);
+  if (length <= 0) return NULL;
+  wide = (wchar_t*)malloc((size_t)length * sizeof *wide);
+  if (wide == NULL) return NULL;
+  if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide, length) == length) {
+    file = _wfopen(wide, L"rb");
+  }
+  free(wide);
+  return file;
+#else
+  return fopen(path, "rb");
+#endif
+}
+
 /* The whole file, or a null pointer if it cannot be read. A directory opens
  * on some systems and fails at the first read. */
 static char* read_file(const char* path, size_t* size) {
-  FILE* file = fopen(path, "rb");
+  FILE* file = open_for_reading(path);
   char* content = NULL;
   size_t capacity = 0;
   int failed = 0;
