@@ -9,12 +9,22 @@
 
 #include "strlitgen_check.h"
 
+#include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
+
+/* Everything is printed through here; a failed write shows in the stream's
+ * error flag, which the end of the check reads. */
+static void say(FILE* out, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  (void)vfprintf(out, format, arguments);
+  va_end(arguments);
+}
 
 /* Where in the file a byte of the expected text comes from. */
 struct position {
@@ -81,7 +91,7 @@ static char* read_file(const char* path, size_t* size) {
     free(content);
     content = NULL;
   }
-  fclose(file);
+  (void)fclose(file); /* read only: closing loses nothing */
   return content;
 }
 
@@ -134,13 +144,13 @@ static void print_shown(FILE* out, const char* bytes, size_t size, size_t at, si
   for (i = at; i < size && i < at + count; ++i) {
     const unsigned char c = (unsigned char)bytes[i];
     if (c == '\n') {
-      fputs("<line feed>", out);
+      say(out, "<line feed>");
       return;
     }
     if (c >= 0x20 && c < 0x7f) {
-      fputc(c, out);
+      say(out, "%c", c);
     } else {
-      fprintf(out, "\\x%02x", (unsigned)c);
+      say(out, "\\x%02x", (unsigned)c);
     }
   }
 }
@@ -148,18 +158,18 @@ static void print_shown(FILE* out, const char* bytes, size_t size, size_t at, si
 static void print_described(FILE* out, const char* text, size_t size, size_t at) {
   unsigned char c;
   if (at >= size) {
-    fputs("the end of the string", out);
+    say(out, "the end of the string");
     return;
   }
   c = (unsigned char)text[at];
   if (c == '\n') {
-    fputs("a line feed", out);
+    say(out, "a line feed");
   } else if (c == '\t') {
-    fputs("a tab", out);
+    say(out, "a tab");
   } else if (c >= 0x20 && c < 0x7f) {
-    fprintf(out, "'%c'", c);
+    say(out, "'%c'", c);
   } else {
-    fprintf(out, "the byte 0x%02x", (unsigned)c);
+    say(out, "the byte 0x%02x", (unsigned)c);
   }
 }
 
@@ -183,18 +193,18 @@ static void report_difference(const struct strlitgen_embedded* embedded,
   } else if (expected->size > 0) {
     where = expected->from[expected->size - 1];
   }
-  fprintf(out, "%s:%lu:%lu: the embedded text differs from the file here\n", embedded->path,
+  say(out, "%s:%lu:%lu: the embedded text differs from the file here\n", embedded->path,
           where.line, where.column);
   if (at < expected->size) {
     const size_t run = differing_run(expected, at, embedded->text, embedded->size);
-    fputs("  file has \"", out);
+    say(out, "  file has \"");
     print_shown(out, expected->bytes, expected->size, at, run);
-    fprintf(out, "\" (%lu byte%s), string holds ", (unsigned long)run, run == 1 ? "" : "s");
+    say(out, "\" (%lu byte%s), string holds ", (unsigned long)run, run == 1 ? "" : "s");
   } else {
-    fputs("  file has ended, string holds ", out);
+    say(out, "  file has ended, string holds ");
   }
   print_described(out, embedded->text, embedded->size, at);
-  fputc('\n', out);
+  say(out, "\n");
 }
 
 /* Returns 1 if the file agrees with its string, else 0. */
@@ -205,11 +215,11 @@ static int check_one(const struct strlitgen_embedded* embedded, FILE* out) {
   int agrees = 0;
   char* file = read_file(embedded->path, &file_size);
   if (file == NULL) {
-    fprintf(out, "%s: cannot be read\n", embedded->path);
+    say(out, "%s: cannot be read\n", embedded->path);
     return 0;
   }
   if (!expected_from(file, file_size, &expected)) {
-    fprintf(out, "%s: too large to check\n", embedded->path);
+    say(out, "%s: too large to check\n", embedded->path);
   } else {
     while (at < expected.size && at < embedded->size && expected.bytes[at] == embedded->text[at]) {
       ++at;
@@ -230,7 +240,7 @@ int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, 
   /* Which files agree, to name them together on the last line. */
   char* agrees = (char*)calloc(count ? count : 1, 1);
   if (agrees == NULL) {
-    fputs("strlitgen check: out of memory\n", out);
+    say(out, "strlitgen check: out of memory\n");
     return 1;
   }
   for (i = 0; i < count; ++i) {
@@ -239,11 +249,12 @@ int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, 
   }
   for (i = 0; i < count; ++i) {
     if (!agrees[i]) continue;
-    fprintf(out, "%s%s", *separator ? separator : "checked, the embedded text agrees: ",
+    say(out, "%s%s", *separator ? separator : "checked, the embedded text agrees: ",
             files[i].path);
     separator = ", ";
   }
-  if (*separator) fputc('\n', out);
+  if (*separator) say(out, "\n");
   free(agrees);
-  return differing;
+  /* A check whose report was lost has not passed. */
+  return differing || fflush(out) != 0 || ferror(out);
 }
