@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "strlitgen_check.h"
@@ -22,8 +23,8 @@ struct entry {
   std::string file;
   std::string text;
 };
-const std::string missing = "<missing>";
-const std::string directory = "<directory>";
+constexpr std::string_view missing = "<missing>";
+constexpr std::string_view directory = "<directory>";
 
 struct check_case {
   const char* name;
@@ -42,61 +43,80 @@ std::string with_paths(std::string text, const std::vector<std::string>& paths) 
   return text;
 }
 
-const std::vector<check_case> cases = {
-    // What the file comes back as.
-    {"plain_text_and_final_line_feed", {{"a b\n", "a b\n\n"}},
-     "checked, the embedded text agrees: {0}\n", 0},
-    {"empty_file", {{"", "\n"}}, "checked, the embedded text agrees: {0}\n", 0},
-    {"crlf_is_a_line_feed", {{"a\r\nb\r\n", "a\nb\n\n"}},
-     "checked, the embedded text agrees: {0}\n", 0},
-    {"cr_not_before_lf_is_data", {{"a\rb\r", "a\rb\r\n"}},
-     "checked, the embedded text agrees: {0}\n", 0},
-    {"continuation_joins_lines", {{"#define X \\\n  1\n", "#define X   1\n\n"}},
-     "checked, the embedded text agrees: {0}\n", 0},
-    {"continuation_before_crlf", {{"a\\\r\nb", "ab\n"}},
-     "checked, the embedded text agrees: {0}\n", 0},
-    {"lone_backslash_is_empty", {{"\\", ""}}, "checked, the embedded text agrees: {0}\n", 0},
-    {"zero_byte_in_both", {{"a\0b"s, "a\0b\n"s}}, "checked, the embedded text agrees: {0}\n", 0},
-    // Where and how a string differs.
-    {"string_lacks_the_final_line_feed", {{"a", "a"}},
-     "{0}:1:2: the embedded text differs from the file here\n"
-     "  file has \"<line feed>\" (1 byte), string holds the end of the string\n",
-     1},
-    {"escape_read_mid_line", {{"x = '\\n';\n", "x = '\n';\n\n"}},
-     "{0}:1:6: the embedded text differs from the file here\n"
-     "  file has \"\\n\" (2 bytes), string holds a line feed\n",
-     1},
-    {"difference_on_a_later_line", {{"one\ntwo\tthree\n", "one\ntwo three\n\n"}},
-     "{0}:2:4: the embedded text differs from the file here\n"
-     "  file has \"\\x09\" (1 byte), string holds ' '\n",
-     1},
-    {"string_stops_before_the_text", {{"abc\n", "ab"}},
-     "{0}:1:3: the embedded text differs from the file here\n"
-     "  file has \"c\" (1 byte), string holds the end of the string\n",
-     1},
-    {"string_runs_on_past_the_text", {{"ab\n", "ab\n\nzz"}},
-     "{0}:2:1: the embedded text differs from the file here\n"
-     "  file has ended, string holds 'z'\n",
-     1},
-    {"lone_backslash_and_a_longer_string", {{"\\", "x"}},
-     "{0}:1:2: the embedded text differs from the file here\n"
-     "  file has ended, string holds 'x'\n",
-     1},
-    {"byte_outside_ascii", {{"\xc3\xa9\n", "\xc3\n\n"}},
-     "{0}:1:2: the embedded text differs from the file here\n"
-     "  file has \"\\xa9\" (1 byte), string holds a line feed\n",
-     1},
-    // Files that cannot be read, and several files in one program.
-    {"missing_file", {{missing, "\n"}}, "{0}: cannot be read\n", 1},
-    {"directory", {{directory, "\n"}}, "{0}: cannot be read\n", 1},
-    {"agreeing_files_named_together",
-     {{"a\n", "a\n\n"}, {"b", "c\n"}, {"d", "d\n"}},
-     "{1}:1:1: the embedded text differs from the file here\n"
-     "  file has \"b\" (1 byte), string holds 'c'\n"
-     "checked, the embedded text agrees: {0}, {2}\n",
-     1},
-    {"no_file_agrees", {{missing, ""}}, "{0}: cannot be read\n", 1},
-};
+std::vector<check_case> all_cases() {
+  return {
+      // What the file comes back as.
+      {"plain_text_and_final_line_feed",
+       {{"a b\n", "a b\n\n"}},
+       "checked, the embedded text agrees: {0}\n",
+       0},
+      {"empty_file", {{"", "\n"}}, "checked, the embedded text agrees: {0}\n", 0},
+      {"crlf_is_a_line_feed",
+       {{"a\r\nb\r\n", "a\nb\n\n"}},
+       "checked, the embedded text agrees: {0}\n",
+       0},
+      {"cr_not_before_lf_is_data",
+       {{"a\rb\r", "a\rb\r\n"}},
+       "checked, the embedded text agrees: {0}\n",
+       0},
+      {"continuation_joins_lines",
+       {{"#define X \\\n  1\n", "#define X   1\n\n"}},
+       "checked, the embedded text agrees: {0}\n",
+       0},
+      {"continuation_before_crlf",
+       {{"a\\\r\nb", "ab\n"}},
+       "checked, the embedded text agrees: {0}\n",
+       0},
+      {"lone_backslash_is_empty", {{"\\", ""}}, "checked, the embedded text agrees: {0}\n", 0},
+      {"zero_byte_in_both", {{"a\0b"s, "a\0b\n"s}}, "checked, the embedded text agrees: {0}\n", 0},
+      // Where and how a string differs.
+      {"string_lacks_the_final_line_feed",
+       {{"a", "a"}},
+       "{0}:1:2: the embedded text differs from the file here\n"
+       "  file has \"<line feed>\" (1 byte), string holds the end of the string\n",
+       1},
+      {"escape_read_mid_line",
+       {{"x = '\\n';\n", "x = '\n';\n\n"}},
+       "{0}:1:6: the embedded text differs from the file here\n"
+       "  file has \"\\n\" (2 bytes), string holds a line feed\n",
+       1},
+      {"difference_on_a_later_line",
+       {{"one\ntwo\tthree\n", "one\ntwo three\n\n"}},
+       "{0}:2:4: the embedded text differs from the file here\n"
+       "  file has \"\\x09\" (1 byte), string holds ' '\n",
+       1},
+      {"string_stops_before_the_text",
+       {{"abc\n", "ab"}},
+       "{0}:1:3: the embedded text differs from the file here\n"
+       "  file has \"c\" (1 byte), string holds the end of the string\n",
+       1},
+      {"string_runs_on_past_the_text",
+       {{"ab\n", "ab\n\nzz"}},
+       "{0}:2:1: the embedded text differs from the file here\n"
+       "  file has ended, string holds 'z'\n",
+       1},
+      {"lone_backslash_and_a_longer_string",
+       {{"\\", "x"}},
+       "{0}:1:2: the embedded text differs from the file here\n"
+       "  file has ended, string holds 'x'\n",
+       1},
+      {"byte_outside_ascii",
+       {{"\xc3\xa9\n", "\xc3\n\n"}},
+       "{0}:1:2: the embedded text differs from the file here\n"
+       "  file has \"\\xa9\" (1 byte), string holds a line feed\n",
+       1},
+      // Files that cannot be read, and several files in one program.
+      {"missing_file", {{std::string(missing), "\n"}}, "{0}: cannot be read\n", 1},
+      {"directory", {{std::string(directory), "\n"}}, "{0}: cannot be read\n", 1},
+      {"agreeing_files_named_together",
+       {{"a\n", "a\n\n"}, {"b", "c\n"}, {"d", "d\n"}},
+       "{1}:1:1: the embedded text differs from the file here\n"
+       "  file has \"b\" (1 byte), string holds 'c'\n"
+       "checked, the embedded text agrees: {0}, {2}\n",
+       1},
+      {"no_file_agrees", {{std::string(missing), ""}}, "{0}: cannot be read\n", 1},
+  };
+}
 
 class CheckProgram : public testing::TestWithParam<check_case> {};
 
@@ -127,14 +147,14 @@ TEST_P(CheckProgram, PrintsAndExits) {
   std::rewind(out);
   std::string printed;
   for (int ch = std::fgetc(out); ch != EOF; ch = std::fgetc(out)) printed += static_cast<char>(ch);
-  std::fclose(out);
+  EXPECT_EQ(std::fclose(out), 0);
 
   EXPECT_EQ(printed, with_paths(c.printed, paths));
   EXPECT_EQ(status, c.status);
   fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CheckProgram, testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Table, CheckProgram, testing::ValuesIn(all_cases()),
                          [](const testing::TestParamInfo<check_case>& info) {
                            return std::string(info.param.name);
                          });

@@ -193,8 +193,8 @@ static void report_difference(const struct strlitgen_embedded* embedded,
   } else if (expected->size > 0) {
     where = expected->from[expected->size - 1];
   }
-  say(out, "%s:%lu:%lu: the embedded text differs from the file here\n", embedded->path,
-          where.line, where.column);
+  say(out, "%s:%lu:%lu: the embedded text differs from the file here\n", embedded->path, where.line,
+      where.column);
   if (at < expected->size) {
     const size_t run = differing_run(expected, at, embedded->text, embedded->size);
     say(out, "  file has \"");
@@ -249,8 +249,7 @@ int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, 
   }
   for (i = 0; i < count; ++i) {
     if (!agrees[i]) continue;
-    say(out, "%s%s", *separator ? separator : "checked, the embedded text agrees: ",
-            files[i].path);
+    say(out, "%s%s", *separator ? separator : "checked, the embedded text agrees: ", files[i].path);
     separator = ", ";
   }
   if (*separator) say(out, "\n");
