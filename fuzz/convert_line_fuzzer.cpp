@@ -20,10 +20,11 @@
 
 namespace {
 
+// The report is best effort: the abort that follows is what libFuzzer sees.
 void fail(const char* what, std::string_view line) {
-  std::fprintf(stderr, "%s\nline (%zu bytes): ", what, line.size());
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fputc('\n', stderr);
+  (void)std::fprintf(stderr, "%s\nline (%zu bytes): ", what, line.size());
+  (void)std::fwrite(line.data(), 1, line.size(), stderr);
+  (void)std::fputc('\n', stderr);
   std::abort();
 }
 
@@ -52,43 +53,52 @@ std::optional<std::string> decode_literal(std::string_view literal) {
 // Builds a line of plain text and well-formed quoted strings from the input.
 // Each piece starts with a byte whose low bit picks the kind and whose other
 // bits give the length; the bytes that follow fill it.
+// One byte of a quoted string's body from data[i], advancing i: a double
+// quote escaped, a backslash with the byte it escapes.
+void append_quoted_byte(std::string& line, const std::uint8_t* data, std::size_t size,
+                        std::size_t& i) {
+  char c = static_cast<char>(data[i++]);
+  if (c == '\n') c = ' ';
+  if (c == '"') {
+    line += "\\\"";
+  } else if (c == '\\') {
+    char escaped = i < size ? static_cast<char>(data[i++]) : 'n';
+    if (escaped == '\n') escaped = 'n';
+    line += '\\';
+    line += escaped;
+  } else {
+    line += c;
+  }
+}
+
 std::string well_formed_line(const std::uint8_t* data, std::size_t size) {
   std::string line;
   std::size_t i = 0;
   while (i < size) {
     const std::uint8_t head = data[i++];
-    std::size_t length = head >> 1;
-    const bool quoted = head & 1;
+    std::size_t length = head >> 1U;
+    const bool quoted = (head & 1U) != 0;
     if (quoted) line += '"';
     for (; length > 0 && i < size; --length) {
-      char c = static_cast<char>(data[i++]);
-      if (c == '\n') c = ' ';
-      if (!quoted) {
-        if (c == '"' || c == '\\') c = '_';
-        line += c;
-      } else if (c == '"') {
-        line += "\\\"";
-      } else if (c == '\\') {
-        // An escape sequence: the backslash and the byte it escapes.
-        char escaped = i < size ? static_cast<char>(data[i++]) : 'n';
-        if (escaped == '\n') escaped = 'n';
-        line += '\\';
-        line += escaped;
-      } else {
-        line += c;
+      if (quoted) {
+        append_quoted_byte(line, data, size, i);
+        continue;
       }
+      char c = static_cast<char>(data[i++]);
+      if (c == '\n' || c == '"' || c == '\\') c = '_';
+      line += c;
     }
     if (quoted) line += '"';
   }
   return line;
 }
 
-// Repeated until it is past the 4,096 bytes above which convert_line sizes
-// its buffer by counting quotes and backslashes; libFuzzer's inputs rarely
-// get that long by themselves.
+// Repeated until it is past the length above which convert_line sizes its
+// buffer by counting quotes and backslashes; libFuzzer's inputs rarely get
+// that long by themselves.
 std::string past_short_line_bound(const std::string& line) {
   std::string repeated = line;
-  while (!line.empty() && repeated.size() <= 4096) repeated += line;
+  while (!line.empty() && repeated.size() <= convert_line_short_line) repeated += line;
   return repeated;
 }
 
@@ -100,7 +110,7 @@ void check_properties(const std::string& line) {
 
 // A line of plain text and whole quoted strings, repeated, is such a line too.
 void check_reads_back(const std::string& source) {
-  const std::optional<std::string> text = decode_literal('"' + convert_line(source));
+  const std::optional<std::string> text = decode_literal(literal_opening + convert_line(source));
   if (!text) fail("is not one C string literal", source);
   if (*text != source + '\n') fail("does not read back as the line", source);
 }

@@ -40,8 +40,7 @@ std::string convert_line(std::string_view line) {
   // to what was used: one allocation, no regrowth. A short line takes twice
   // its size as the bound; a long one counts first, so that its buffer is not
   // twice the size of the line in memory.
-  constexpr std::size_t short_line = 4096;
-  const std::size_t growth = size <= short_line ? size : count_specials(line);
+  const std::size_t growth = size <= convert_line_short_line ? size : count_specials(line);
   std::string converted(size + growth + 3, '\0');
   char* const begin = converted.data();
   char* out = begin;

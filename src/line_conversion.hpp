@@ -1,6 +1,7 @@
 #ifndef STRLITGEN_LINE_CONVERSION_HPP
 #define STRLITGEN_LINE_CONVERSION_HPP
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,12 @@
 //
 // Pure: no I/O, no state carried from one call to the next.
 std::string convert_line(std::string_view line);
+
+// What opens every output line, in front of the converted text.
+inline constexpr char literal_opening = '"';
+
+// Up to this length convert_line sizes its buffer for the worst case; past it
+// it counts the quotes and backslashes first. Tests and the fuzzer cross it.
+inline constexpr std::size_t convert_line_short_line = 4096;
 
 #endif  // STRLITGEN_LINE_CONVERSION_HPP

@@ -3,6 +3,8 @@
 #include <istream>
 #include <ostream>
 
+#include "line_conversion.hpp"
+
 read_result read_line(std::istream& input, std::string& line) {
   std::getline(input, line);
   // getline sets failbit alone when it meets the end of the input before any
@@ -18,6 +20,7 @@ bool write_output_line(std::ostream& output, std::string_view converted) {
   // per line, next to a write call, and every bit of it shows in the total.
   std::streambuf& buffer = *output.rdbuf();
   const auto size = static_cast<std::streamsize>(converted.size());
-  return buffer.sputc('"') == '"' && buffer.sputn(converted.data(), size) == size &&
-         buffer.sputc('\n') == '\n' && buffer.pubsync() == 0;
+  return buffer.sputc(literal_opening) == literal_opening &&
+         buffer.sputn(converted.data(), size) == size && buffer.sputc('\n') == '\n' &&
+         buffer.pubsync() == 0;
 }

@@ -10,7 +10,7 @@ namespace {
 
 // The output line as it lands in the file: the opening quote the driver writes
 // and the converted text.
-std::string output_line(std::string_view line) { return '"' + convert_line(line); }
+std::string output_line(std::string_view line) { return literal_opening + convert_line(line); }
 
 struct conversion_case {
   const char* name;
@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         conversion_case{"backslash_outside_string", R"(a\b)", R"("a\b\n")"},
         conversion_case{"continuation_inside_string", R"("a\)", R"("\"a")"},
         conversion_case{"unterminated_string", R"("unterminated \t)", R"("\"unterminated \\t\n")"},
+        // A quote left open on one line does not reach the next: the row after
+        // it starts outside any string, its backslash single.
+        conversion_case{"quote_left_open", R"("a)", R"("\"a\n")"},
+        conversion_case{"line_after_an_open_quote", R"(\b)", R"("\b\n")"},
         conversion_case{"char_literal_untouched", R"(c = '\n';)", R"("c = '\n';\n")"},
         conversion_case{"escaped_quote_mid_string", R"(say "x\"y" now)",
                         R"("say \"x\\\"y\" now\n")"},
@@ -65,35 +69,35 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"\t\r\x01\x7f\xc3\xa9\x3f\x3f=\0'\\\"'\\n\""s}),
     [](const ::testing::TestParamInfo<conversion_case>& info) { return info.param.name; });
 
-TEST(ConvertLineState, QuoteLeftOpenDoesNotReachTheNextLine) {
-  EXPECT_EQ(output_line(R"("a)"), R"("\"a\n")");
-  EXPECT_EQ(output_line(R"(\b)"), R"("\b\n")");
-}
-
 std::string repeat(std::string_view piece, std::size_t times) {
   std::string text;
   for (std::size_t i = 0; i < times; ++i) text += piece;
   return text;
 }
 
-// Past 4,096 bytes the output buffer is sized by counting quotes and
+// Past convert_line_short_line bytes the output buffer is sized by counting quotes and
 // backslashes rather than by doubling the line, so these lines, made mostly
 // of them, would overrun a miscounted buffer.
 TEST(ConvertLineLong, LinesDenseWithEscapesAroundTheCountingBoundary) {
+  constexpr std::size_t bound = convert_line_short_line;
   struct dense_case {
     const char* name;
     std::string line;
     std::string expected;
   };
   const std::vector<dense_case> cases = {
-      {"4095 quotes", repeat(R"(")", 4095), '"' + repeat(R"(\")", 4095) + R"(\n")"},
-      {"4096 quotes", repeat(R"(")", 4096), '"' + repeat(R"(\")", 4096) + R"(\n")"},
-      {"4097 quotes", repeat(R"(")", 4097), '"' + repeat(R"(\")", 4097) + R"(\n")"},
+      {"quotes, one short of the bound", repeat(R"(")", bound - 1),
+       '"' + repeat(R"(\")", bound - 1) + R"(\n")"},
+      {"quotes, as many as the bound", repeat(R"(")", bound),
+       '"' + repeat(R"(\")", bound) + R"(\n")"},
+      {"quotes, one past the bound", repeat(R"(")", bound + 1),
+       '"' + repeat(R"(\")", bound + 1) + R"(\n")"},
       {"2500 escaped backslashes in quotes", '"' + repeat(R"(\\)", 2500) + '"',
        R"("\")" + repeat(R"(\\\\)", 2500) + R"(\"\n")"},
       {"3000 tabs in quotes", '"' + repeat(R"(\t)", 3000) + '"',
        R"("\")" + repeat(R"(\\t)", 3000) + R"(\"\n")"},
-      {"4097 backslashes outside quotes", repeat(R"(\)", 4097), '"' + repeat(R"(\)", 4096) + '"'},
+      {"backslashes outside quotes, one past the bound", repeat(R"(\)", bound + 1),
+       '"' + repeat(R"(\)", bound) + '"'},
       {"5000 empty strings", repeat(R"("")", 5000), '"' + repeat(R"(\"\")", 5000) + R"(\n")"},
   };
   for (const dense_case& c : cases) {
