@@ -5,7 +5,7 @@
 
 namespace fs = std::filesystem;
 
-bool same_regular_file(const char* first, const char* second) {
+bool same_regular_file(const fs::path& first, const fs::path& second) {
   // One regular file is enough to test: the other, if it is the same file,
   // is regular too. libstdc++ already refuses to compare two devices or
   // pipes; other standard libraries may not, and /dev/stdin to /dev/stdout
@@ -15,7 +15,7 @@ bool same_regular_file(const char* first, const char* second) {
   return fs::equivalent(first, second, ec) && !ec;
 }
 
-void remove_if_regular_file(const char* path) {
+void remove_if_regular_file(const fs::path& path) {
   std::error_code ec;
   if (fs::is_regular_file(fs::symlink_status(path, ec))) fs::remove(path, ec);
 }

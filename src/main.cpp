@@ -1,19 +1,24 @@
 // strlitgen: turns a text file into lines of C string literals, one per input
 // line, for a C or C++ program to #include as the body of a string.
 
+#include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 
 #include "file_checks.hpp"
 #include "line_conversion.hpp"
 #include "line_io.hpp"
+#include "messages.hpp"
 
 namespace {
 
+// Paths in the system's own form, so that Windows can name any file: UTF-16
+// there, bytes elsewhere.
+using path_char = std::filesystem::path::value_type;
+
 struct run_paths {
-  const char* input;
-  const char* output;
+  std::filesystem::path input;
+  std::filesystem::path output;
 };
 
 // Which file a failure is about; the message and the path follow from it, so
@@ -22,9 +27,9 @@ enum class failure { read, write };
 
 int error(failure what, const run_paths& paths) {
   if (what == failure::read) {
-    std::cerr << "Can not read from: " << paths.input << '\n' << std::flush;
+    print_message("Can not read from: ", paths.input);
   } else {
-    std::cerr << "Can not write to: " << paths.output << '\n' << std::flush;
+    print_message("Can not write to: ", paths.output);
   }
   return 1;
 }
@@ -37,11 +42,9 @@ int abandon_output(std::ofstream& output, failure what, const run_paths& paths) 
   return error(what, paths);
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int run(int argc, path_char* argv[]) {
   if (argc != 3) {
-    std::cerr << "Usage: strlitgen input-file output-file\n" << std::flush;
+    print_message("Usage: strlitgen input-file output-file");
     return 1;
   }
   const run_paths paths{argv[1], argv[2]};
@@ -79,3 +82,13 @@ int main(int argc, char* argv[]) {
   if (output.fail()) return abandon_output(output, failure::write, paths);
   return 0;
 }
+
+}  // namespace
+
+// Windows hands a program its arguments in UTF-16; the narrow main would get
+// them in the ANSI code page, which cannot name every file.
+#ifdef _WIN32
+int wmain(int argc, wchar_t* argv[]) { return run(argc, argv); }
+#else
+int main(int argc, char* argv[]) { return run(argc, argv); }
+#endif

@@ -186,6 +186,39 @@ class Links(FileTest):
         self.check(run_tool(["hard", "in"], self.dir), 1, b"Can not write to: in\n", {"in": b"a"})
 
 
+class UnicodePaths(FileTest):
+    """Names that no single ANSI code page holds: CJK, Greek with a space, and
+    an emoji outside the Basic Multilingual Plane, for files and a folder.
+    Messages name them in UTF-8, as given."""
+
+    INPUT = "核心 kernel.cl"
+    OUTPUT = "Ωμέγα έξοδος.inc"
+    FOLDER = "目录 Ω🙂"
+
+    def test_converts_between_such_names(self):
+        os.mkdir(self.path(self.FOLDER))
+        self.write(os.path.join(self.FOLDER, "🙂.cl"), b'say "hi"\n')
+        run = run_tool([os.path.join(self.FOLDER, "🙂.cl"), os.path.join(self.FOLDER, self.OUTPUT)],
+                       self.dir)
+        self.check(run, 0, b"", {os.path.join(self.FOLDER, self.OUTPUT):
+                                 line_ends(b'"say \\"hi\\"\\n"\n"\\n"\n')})
+
+    def test_missing_input_is_named(self):
+        run = run_tool([self.INPUT, self.OUTPUT], self.dir)
+        self.check(run, 1, f"Can not read from: {self.INPUT}\n".encode(), {self.OUTPUT: MISSING})
+
+    def test_unwritable_output_is_named(self):
+        self.write(self.INPUT, b"a")
+        output = self.FOLDER + "/" + self.OUTPUT  # the folder does not exist
+        run = run_tool([self.INPUT, output], self.dir)
+        self.check(run, 1, f"Can not write to: {output}\n".encode())
+
+    def test_same_file_is_refused(self):
+        self.write(self.INPUT, b"a")
+        run = run_tool([self.INPUT, "./" + self.INPUT], self.dir)
+        self.check(run, 1, f"Can not write to: ./{self.INPUT}\n".encode(), {self.INPUT: b"a"})
+
+
 class PosixOnly(FileTest):
     def setUp(self):
         if ARGS.windows:
