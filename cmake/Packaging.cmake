@@ -1,8 +1,10 @@
 # CPack settings for strlitgen's packages.
 #
-#   release build (static C++ runtime)     -> strlitgen-<version>-Linux-x86_64.tar.gz
-#   -DSTRLITGEN_DEBIAN_PACKAGE=ON (shared)  -> strlitgen_<version>_amd64.deb
+#   release build (static C++ runtime)     -> strlitgen-<version>-Linux-<processor>.tar.gz
+#   -DSTRLITGEN_DEBIAN_PACKAGE=ON (shared)  -> strlitgen_<version>_<arch>.deb
 #   the mingw-w64 cross build              -> strlitgen-<version>-win64.zip
+#
+# packaging/build makes the Linux ones for amd64 and, cross-compiled, arm64.
 
 set(STRLITGEN_MAINTAINER "strlitgen authors <strlitgen@example.org>"
     CACHE STRING "Maintainer field of the .deb")
@@ -56,7 +58,12 @@ set(CPACK_PACKAGE_VENDOR "the strlitgen authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn a text file into C string literals, one per line")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES "/build" "/\\\\.git/")
+# Anchored at the sources, so that a checkout under a folder named build*
+# still packs.
+string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" source_pattern "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES "^${source_pattern}/build[^/]*/" "^${source_pattern}/\\.git/")
+# The settings reach cpack as they are written here, backslashes included.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # One directory at the top of the archives.
@@ -67,12 +74,29 @@ if(WIN32)
   set(CPACK_SYSTEM_NAME win64)
 elseif(STRLITGEN_DEBIAN_PACKAGE)
   set(CPACK_GENERATOR DEB)
+  # Debian's name for the machine the binary runs on, cross-compiled or not.
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|amd64|AMD64)$")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+  endif()
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${STRLITGEN_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION devel)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  if(CMAKE_CROSSCOMPILING)
+    # CPack's dpkg-shlibdeps looks for the libraries of the build host; the
+    # package config file asks about the target's instead.
+    list(GET CMAKE_FIND_ROOT_PATH 0 sysroot)
+    set(CPACK_STRLITGEN_TARGET_LIBDIR "${sysroot}/lib")
+    # CPack's settings hold no generator expressions: the binary's path is
+    # written to a file for it.
+    set(CPACK_STRLITGEN_BINARY_FILE "${PROJECT_BINARY_DIR}/strlitgen_binary_path.txt")
+    file(GENERATE OUTPUT "${CPACK_STRLITGEN_BINARY_FILE}" CONTENT "$<TARGET_FILE:strlitgen>")
+  else()
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  endif()
   # The summary is the synopsis line; this is the text under it.
   set(CPACK_PACKAGE_DESCRIPTION "strlitgen reads a text file, such as a GPU kernel, a shader or a script, and
 writes one C string literal per line, so that a C or C++ program can include
@@ -83,5 +107,8 @@ else()
   set(CPACK_GENERATOR TGZ)
   set(CPACK_SYSTEM_NAME Linux-${CMAKE_SYSTEM_PROCESSOR})
 endif()
+
+set(CPACK_STRLITGEN_DEBIAN_LAYOUT ${STRLITGEN_DEBIAN_PACKAGE})
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/PackagingAtCPackTime.cmake")
 
 include(CPack)
