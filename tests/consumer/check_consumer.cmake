@@ -184,12 +184,13 @@ if(ROUTE STREQUAL "installed")
 
   # The check reads the output as the target does: a C99 target sees the
   # trigraph, a C++17 one does not.
-  set(project "${WORK_DIR}/check_trigraph")
-  file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_trigraph/" DESTINATION "${project}")
+  set(project "${WORK_DIR}/check_as_target")
+  file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_as_target/" DESTINATION "${project}")
   run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
   run(${CMAKE_COMMAND} --build "${project}/build")
   expect_ctest_failure("${project}/build"
-    "${project}/trigraph.cl:2:15: the embedded text differs from the file here\n  file has \"??=\" (3 bytes), string holds '#'\n")
+    "${project}/trigraph.cl:2:15: the embedded text differs from the file here\n  file has \"??=\" (3 bytes), string holds '#'\n"
+    "${project}/cafe.txt:1:4: the embedded text differs from the file here\n  file has \"\\xc3\\xa9\" (2 bytes), string holds the byte 0xe9\n")
   run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug -R strlitgen_check_cxx17 -V)
   if(NOT out MATCHES "checked, the embedded text agrees: [^\n]*trigraph.cl")
     message(FATAL_ERROR "the C++17 check did not find the trigraph file agreeing:\n${out}")
