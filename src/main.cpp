@@ -42,7 +42,7 @@ int abandon_output(std::ofstream& output, failure what, const run_paths& paths) 
   return error(what, paths);
 }
 
-int run(int argc, path_char* argv[]) {
+int run(int argc, path_char** argv) {
   if (argc != 3) {
     print_message("Usage: strlitgen input-file output-file");
     return 1;

@@ -9,7 +9,6 @@
 
 #include "strlitgen_check.h"
 
-#include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -17,13 +16,27 @@
 #include <windows.h>
 #endif
 
-/* Everything is printed through here; a failed write shows in the stream's
+/* Everything is printed through these; a failed write shows in the stream's
  * error flag, which the end of the check reads. */
-static void say(FILE* out, const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  (void)vfprintf(out, format, arguments);
-  va_end(arguments);
+static void say(FILE* out, const char* text) { (void)fputs(text, out); }
+
+static void say_char(FILE* out, char c) { (void)fputc((unsigned char)c, out); }
+
+static void say_number(FILE* out, unsigned long number) {
+  char digits[3 * sizeof number + 1];
+  char* at = digits + sizeof digits - 1;
+  *at = '\0';
+  do {
+    *--at = (char)('0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  say(out, at);
+}
+
+static void say_hex_byte(FILE* out, unsigned char byte) {
+  static const char hex[] = "0123456789abcdef";
+  say_char(out, hex[byte >> 4]);
+  say_char(out, hex[byte & 0xf]);
 }
 
 /* Where in the file a byte of the expected text comes from. */
@@ -148,9 +161,10 @@ static void print_shown(FILE* out, const char* bytes, size_t size, size_t at, si
       return;
     }
     if (c >= 0x20 && c < 0x7f) {
-      say(out, "%c", c);
+      say_char(out, (char)c);
     } else {
-      say(out, "\\x%02x", (unsigned)c);
+      say(out, "\\x");
+      say_hex_byte(out, c);
     }
   }
 }
@@ -167,9 +181,12 @@ static void print_described(FILE* out, const char* text, size_t size, size_t at)
   } else if (c == '\t') {
     say(out, "a tab");
   } else if (c >= 0x20 && c < 0x7f) {
-    say(out, "'%c'", c);
+    say_char(out, '\'');
+    say_char(out, (char)c);
+    say_char(out, '\'');
   } else {
-    say(out, "the byte 0x%02x", (unsigned)c);
+    say(out, "the byte 0x");
+    say_hex_byte(out, c);
   }
 }
 
@@ -193,13 +210,19 @@ static void report_difference(const struct strlitgen_embedded* embedded,
   } else if (expected->size > 0) {
     where = expected->from[expected->size - 1];
   }
-  say(out, "%s:%lu:%lu: the embedded text differs from the file here\n", embedded->path, where.line,
-      where.column);
+  say(out, embedded->path);
+  say_char(out, ':');
+  say_number(out, where.line);
+  say_char(out, ':');
+  say_number(out, where.column);
+  say(out, ": the embedded text differs from the file here\n");
   if (at < expected->size) {
     const size_t run = differing_run(expected, at, embedded->text, embedded->size);
     say(out, "  file has \"");
     print_shown(out, expected->bytes, expected->size, at, run);
-    say(out, "\" (%lu byte%s), string holds ", (unsigned long)run, run == 1 ? "" : "s");
+    say(out, "\" (");
+    say_number(out, (unsigned long)run);
+    say(out, run == 1 ? " byte), string holds " : " bytes), string holds ");
   } else {
     say(out, "  file has ended, string holds ");
   }
@@ -215,11 +238,13 @@ static int check_one(const struct strlitgen_embedded* embedded, FILE* out) {
   int agrees = 0;
   char* file = read_file(embedded->path, &file_size);
   if (file == NULL) {
-    say(out, "%s: cannot be read\n", embedded->path);
+    say(out, embedded->path);
+    say(out, ": cannot be read\n");
     return 0;
   }
   if (!expected_from(file, file_size, &expected)) {
-    say(out, "%s: too large to check\n", embedded->path);
+    say(out, embedded->path);
+    say(out, ": too large to check\n");
   } else {
     while (at < expected.size && at < embedded->size && expected.bytes[at] == embedded->text[at]) {
       ++at;
@@ -249,7 +274,8 @@ int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, 
   }
   for (i = 0; i < count; ++i) {
     if (!agrees[i]) continue;
-    say(out, "%s%s", *separator ? separator : "checked, the embedded text agrees: ", files[i].path);
+    say(out, *separator ? separator : "checked, the embedded text agrees: ");
+    say(out, files[i].path);
     separator = ", ";
   }
   if (*separator) say(out, "\n");
