@@ -39,7 +39,7 @@ include_guard(GLOBAL)
 # The tool to run, what the outputs depend on for it, and whether it differs
 # between configurations (a strlitgen built here with a multi-configuration
 # generator), in which case each configuration makes its own outputs.
-function(_strlitgen_tool out_tool out_depends out_per_config)
+function(_strlitgen_tool target out_tool out_depends out_per_config)
   set(${out_per_config} OFF PARENT_SCOPE)
   if(CMAKE_CROSSCOMPILING)
     if(NOT STRLITGEN_EXECUTABLE)
@@ -70,35 +70,45 @@ function(_strlitgen_tool out_tool out_depends out_per_config)
     set(${out_depends} "${tool}" PARENT_SCOPE)
     return()
   endif()
-  _strlitgen_tool_copy("${tool}" copy)
+  _strlitgen_tool_copy("${target}" "${tool}" copy)
   set(${out_depends} "${copy}" PARENT_SCOPE)
 endfunction()
 
 # A tool from outside the build may be replaced by one with an older time
 # stamp: a reproducible package dates its files to its release. So the outputs
-# depend on a copy of it that a target refreshes at each build, and only when
-# the content differs. The copy's time stamp then says when the tool changed;
-# Ninja restats the byproduct and Make reads its time stamp after the command,
-# so an unchanged tool costs one comparison and converts nothing.
-function(_strlitgen_tool_copy tool out_copy)
-  set(target strlitgen_tool_copy)
-  set(copy "${CMAKE_BINARY_DIR}/strlitgen_tool/strlitgen${CMAKE_EXECUTABLE_SUFFIX}")
+# depend on a copy of it that the target refreshes at each build, and only
+# when the content differs; the copy's time stamp then says when the tool
+# changed. The copy's command runs at every build (it depends on a symbolic
+# file) and is restated: Ninja reads the copy's time stamp again (restat,
+# which a byproduct turns on), and Make does so after any command. An
+# unchanged tool so costs one comparison and converts nothing. One copy a
+# target, made in the target's own build, so that Make orders it before the
+# conversions.
+function(_strlitgen_tool_copy target tool out_copy)
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen")
+  set(copy "${dir}/strlitgen${CMAKE_EXECUTABLE_SUFFIX}")
   set(${out_copy} "${copy}" PARENT_SCOPE)
-  if(TARGET ${target})
+  get_property(made TARGET "${target}" PROPERTY _strlitgen_tool_copy)
+  if(made)
     return()
   endif()
-  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/strlitgen_tool")
+  set_property(TARGET "${target}" PROPERTY _strlitgen_tool_copy "${copy}")
+  file(MAKE_DIRECTORY "${dir}")
+  add_custom_command(OUTPUT "${dir}/every_build" COMMAND "")
+  set_source_files_properties("${dir}/every_build" PROPERTIES SYMBOLIC ON)
   if(CMAKE_HOST_UNIX)
     # cmp starts in a fraction of the time that cmake -E takes. Not VERBATIM,
     # so that the build tool's shell sees the ||; CMake still escapes the
     # paths' spaces for it.
-    add_custom_target(${target}
+    add_custom_command(OUTPUT "${copy}"
       COMMAND cmp -s "${tool}" "${copy}" || cp "${tool}" "${copy}"
-      BYPRODUCTS "${copy}")
+      DEPENDS "${dir}/every_build" BYPRODUCTS "${dir}/restat"
+      COMMENT "strlitgen: is the tool the same?")
   else()
-    add_custom_target(${target}
+    add_custom_command(OUTPUT "${copy}"
       COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${tool}" "${copy}"
-      BYPRODUCTS "${copy}" VERBATIM)
+      DEPENDS "${dir}/every_build" BYPRODUCTS "${dir}/restat"
+      COMMENT "strlitgen: is the tool the same?" VERBATIM)
   endif()
 endfunction()
 
@@ -164,7 +174,7 @@ function(strlitgen_generate)
                         "enabled here: call include(CTest) or enable_testing() first")
   endif()
 
-  _strlitgen_tool(tool tool_depends per_config)
+  _strlitgen_tool("${arg_TARGET}" tool tool_depends per_config)
   set(config_dirs "")
   set(config_suffix "")
   if(per_config)
@@ -238,9 +248,6 @@ function(strlitgen_generate)
 
   target_sources("${arg_TARGET}" PRIVATE ${outputs})
   target_include_directories("${arg_TARGET}" PRIVATE "${output_dir}${config_suffix}")
-  if(TARGET strlitgen_tool_copy)
-    add_dependencies("${arg_TARGET}" strlitgen_tool_copy)
-  endif()
   if(arg_CHECK)
     _strlitgen_add_check("${arg_TARGET}" "${inputs}" "${names}" "${output_dir}${config_suffix}")
   endif()
