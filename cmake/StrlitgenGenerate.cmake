@@ -94,7 +94,13 @@ function(_strlitgen_tool_copy target tool out_copy)
   endif()
   set_property(TARGET "${target}" PROPERTY _strlitgen_tool_copy "${copy}")
   file(MAKE_DIRECTORY "${dir}")
-  add_custom_command(OUTPUT "${dir}/every_build" COMMAND "")
+  # Make runs a process to print each comment, which an empty one saves at
+  # every build; Ninja prints the description itself.
+  set(comment "strlitgen: is the tool the same?")
+  if(CMAKE_GENERATOR MATCHES "Makefiles")
+    set(comment "")
+  endif()
+  add_custom_command(OUTPUT "${dir}/every_build" COMMAND "" COMMENT "")
   set_source_files_properties("${dir}/every_build" PROPERTIES SYMBOLIC ON)
   if(CMAKE_HOST_UNIX)
     # cmp starts in a fraction of the time that cmake -E takes. Not VERBATIM,
@@ -102,13 +108,12 @@ function(_strlitgen_tool_copy target tool out_copy)
     # paths' spaces for it.
     add_custom_command(OUTPUT "${copy}"
       COMMAND cmp -s "${tool}" "${copy}" || cp "${tool}" "${copy}"
-      DEPENDS "${dir}/every_build" BYPRODUCTS "${dir}/restat"
-      COMMENT "strlitgen: is the tool the same?")
+      DEPENDS "${dir}/every_build" BYPRODUCTS "${dir}/restat" COMMENT "${comment}")
   else()
     add_custom_command(OUTPUT "${copy}"
       COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${tool}" "${copy}"
-      DEPENDS "${dir}/every_build" BYPRODUCTS "${dir}/restat"
-      COMMENT "strlitgen: is the tool the same?" VERBATIM)
+      DEPENDS "${dir}/every_build" BYPRODUCTS "${dir}/restat" COMMENT "${comment}"
+      VERBATIM)
   endif()
 endfunction()
 
