@@ -70,8 +70,32 @@ function(_strlitgen_tool target out_tool out_depends out_per_config)
     set(${out_depends} "${tool}" PARENT_SCOPE)
     return()
   endif()
-  _strlitgen_tool_copy("${target}" "${tool}" copy)
-  set(${out_depends} "${copy}" PARENT_SCOPE)
+  _strlitgen_tool_copy("${target}" "${tool}" depends)
+  set(${out_depends} "${depends}" PARENT_SCOPE)
+endfunction()
+
+# The file an imported strlitgen is, as far as configuration can tell.
+function(_strlitgen_imported_path out_path)
+  if(CMAKE_CROSSCOMPILING)
+    set(${out_path} "${STRLITGEN_EXECUTABLE}" PARENT_SCOPE)
+    return()
+  endif()
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  get_target_property(path strlitgen::strlitgen IMPORTED_LOCATION_${config})
+  if(NOT path)
+    get_target_property(path strlitgen::strlitgen IMPORTED_LOCATION)
+  endif()
+  if(NOT path)
+    get_target_property(configs strlitgen::strlitgen IMPORTED_CONFIGURATIONS)
+    if(configs)
+      list(GET configs 0 first)
+      get_target_property(path strlitgen::strlitgen IMPORTED_LOCATION_${first})
+    endif()
+  endif()
+  if(NOT path OR NOT EXISTS "${path}")
+    set(path "")
+  endif()
+  set(${out_path} "${path}" PARENT_SCOPE)
 endfunction()
 
 # A tool from outside the build may be replaced by one with an older time
@@ -84,16 +108,45 @@ endfunction()
 # unchanged tool so costs one comparison and converts nothing. One copy a
 # target, made in the target's own build, so that Make orders it before the
 # conversions.
-function(_strlitgen_tool_copy target tool out_copy)
+#
+# With Ninja the outputs do not depend on the copy: Ninja would mark every one
+# of them dirty at each build until the comparison had run, and then clean
+# them again one by one. Instead the copy is among the files build.ninja
+# depends on, which Ninja brings up to date before anything else: a changed
+# tool reconfigures the build, and the outputs depend on a stamp named by the
+# tool's hash, made then. An unchanged tool costs one comparison and no pass
+# over the outputs.
+function(_strlitgen_tool_copy target tool out_depends)
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen")
   set(copy "${dir}/strlitgen${CMAKE_EXECUTABLE_SUFFIX}")
-  set(${out_copy} "${copy}" PARENT_SCOPE)
-  get_property(made TARGET "${target}" PROPERTY _strlitgen_tool_copy)
-  if(made)
+  get_property(depends TARGET "${target}" PROPERTY _strlitgen_tool_depends)
+  if(depends)
+    set(${out_depends} "${depends}" PARENT_SCOPE)
     return()
   endif()
-  set_property(TARGET "${target}" PROPERTY _strlitgen_tool_copy "${copy}")
+  set(depends "${copy}")
   file(MAKE_DIRECTORY "${dir}")
+  if(CMAKE_GENERATOR STREQUAL "Ninja")
+    _strlitgen_imported_path(path)
+  endif()
+  if(path)
+    file(SHA256 "${path}" hash)
+    set(depends "${dir}/tool-${hash}")
+    if(NOT EXISTS "${depends}")
+      file(GLOB stale "${dir}/tool-*")
+      if(stale)
+        file(REMOVE ${stale})
+      endif()
+      file(TOUCH "${depends}")
+    endif()
+    configure_file("${path}" "${copy}" COPYONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${copy}")
+    # A target of its own, outside "all", only so that the command is in
+    # build.ninja: Ninja runs it before reading the rest.
+    add_custom_target("${target}_strlitgen_tool" DEPENDS "${copy}")
+  endif()
+  set_property(TARGET "${target}" PROPERTY _strlitgen_tool_depends "${depends}")
+  set(${out_depends} "${depends}" PARENT_SCOPE)
   # Make runs a process to print each comment, which an empty one saves at
   # every build; Ninja prints the description itself.
   set(comment "strlitgen: is the tool the same?")
