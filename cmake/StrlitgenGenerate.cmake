@@ -102,12 +102,11 @@ endfunction()
 # stamp: a reproducible package dates its files to its release. So the outputs
 # depend on a copy of it that the target refreshes at each build, and only
 # when the content differs; the copy's time stamp then says when the tool
-# changed. The copy's command runs at every build (it depends on a symbolic
-# file) and is restated: Ninja reads the copy's time stamp again (restat,
-# which a byproduct turns on), and Make does so after any command. An
-# unchanged tool so costs one comparison and converts nothing. One copy a
-# target, made in the target's own build, so that Make orders it before the
-# conversions.
+# changed. The copy's command runs at every build and is restated: Ninja
+# reads the copy's time stamp again (restat, which a byproduct turns on), and
+# Make does so after any command. An unchanged tool so costs one comparison
+# and converts nothing. One copy a target, made in the target's own build, so
+# that Make orders it before the conversions.
 #
 # With Ninja the outputs do not depend on the copy: Ninja would mark every one
 # of them dirty at each build until the comparison had run, and then clean
@@ -153,19 +152,25 @@ function(_strlitgen_tool_copy target tool out_depends)
   if(CMAKE_GENERATOR MATCHES "Makefiles")
     set(comment "")
   endif()
-  add_custom_command(OUTPUT "${dir}/every_build" COMMAND "" COMMENT "")
-  set_source_files_properties("${dir}/every_build" PROPERTIES SYMBOLIC ON)
+  # Ninja runs the comparison at every build because its byproduct is never
+  # made; other generators need a symbolic file for it to depend on.
+  set(inputs "")
+  if(NOT CMAKE_GENERATOR MATCHES "Ninja")
+    set(inputs "${dir}/every_build")
+    add_custom_command(OUTPUT "${inputs}" COMMAND "" COMMENT "")
+    set_source_files_properties("${inputs}" PROPERTIES SYMBOLIC ON)
+  endif()
   if(CMAKE_HOST_UNIX)
     # cmp starts in a fraction of the time that cmake -E takes. Not VERBATIM,
     # so that the build tool's shell sees the ||; CMake still escapes the
     # paths' spaces for it.
     add_custom_command(OUTPUT "${copy}"
       COMMAND cmp -s "${tool}" "${copy}" || cp "${tool}" "${copy}"
-      DEPENDS "${dir}/every_build" BYPRODUCTS "${dir}/restat" COMMENT "${comment}")
+      DEPENDS ${inputs} BYPRODUCTS "${dir}/restat" COMMENT "${comment}")
   else()
     add_custom_command(OUTPUT "${copy}"
       COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${tool}" "${copy}"
-      DEPENDS "${dir}/every_build" BYPRODUCTS "${dir}/restat" COMMENT "${comment}"
+      DEPENDS ${inputs} BYPRODUCTS "${dir}/restat" COMMENT "${comment}"
       VERBATIM)
   endif()
 endfunction()
