@@ -50,9 +50,6 @@ std::optional<std::string> decode_literal(std::string_view literal) {
   return text;
 }
 
-// Builds a line of plain text and well-formed quoted strings from the input.
-// Each piece starts with a byte whose low bit picks the kind and whose other
-// bits give the length; the bytes that follow fill it.
 // One byte of a quoted string's body from data[i], advancing i: a double
 // quote escaped, a backslash with the byte it escapes.
 void append_quoted_byte(std::string& line, const std::uint8_t* data, std::size_t size,
@@ -71,6 +68,9 @@ void append_quoted_byte(std::string& line, const std::uint8_t* data, std::size_t
   }
 }
 
+// Builds a line of plain text and well-formed quoted strings from the input.
+// Each piece starts with a byte whose low bit picks the kind and whose other
+// bits give the length; the bytes that follow fill it.
 std::string well_formed_line(const std::uint8_t* data, std::size_t size) {
   std::string line;
   std::size_t i = 0;

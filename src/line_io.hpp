@@ -16,7 +16,8 @@ enum class read_result { line, last_line, error };
 read_result read_line(std::istream& input, std::string& line);
 
 // Writes one output line, literal_opening, `converted` (convert_line's text,
-// which closes the literal) and a line end, and flushes it. Returns false if the stream failed.
+// which closes the literal) and a line end, and flushes it. Returns false if
+// the stream failed.
 bool write_output_line(std::ostream& output, std::string_view converted);
 
 #endif  // STRLITGEN_LINE_IO_HPP

@@ -154,6 +154,25 @@ TEST_P(CheckProgram, PrintsAndExits) {
   fs::remove_all(dir);
 }
 
+// A test that passed with nothing printed would hide what it checked: a
+// report that cannot be written fails the check even when every file agrees.
+TEST(CheckProgramReport, LostReportFails) {
+  const std::string path = (fs::path(testing::TempDir()) / "strlitgen_check_lost_report").string();
+  std::ofstream(path, std::ios::binary) << "a\n";
+  const std::string text = "a\n\n";
+  const strlitgen_embedded file{path.c_str(), text.data(), text.size()};
+  std::FILE* written = std::tmpfile();
+  ASSERT_NE(written, nullptr);
+  EXPECT_EQ(strlitgen_check_files(&file, 1, written), 0);
+  EXPECT_EQ(std::fclose(written), 0);
+  // Opened for reading only, so every write to it fails.
+  std::FILE* lost = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(lost, nullptr);
+  EXPECT_EQ(strlitgen_check_files(&file, 1, lost), 1);
+  EXPECT_EQ(std::fclose(lost), 0);
+  fs::remove(path);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, CheckProgram, testing::ValuesIn(all_cases()),
                          [](const testing::TestParamInfo<check_case>& info) {
                            return std::string(info.param.name);

@@ -75,9 +75,9 @@ std::string repeat(std::string_view piece, std::size_t times) {
   return text;
 }
 
-// Past convert_line_short_line bytes the output buffer is sized by counting quotes and
-// backslashes rather than by doubling the line, so these lines, made mostly
-// of them, would overrun a miscounted buffer.
+// Past convert_line_short_line bytes the output buffer is sized by counting
+// quotes and backslashes rather than by doubling the line, so these lines,
+// made mostly of them, would overrun a miscounted buffer.
 TEST(ConvertLineLong, LinesDenseWithEscapesAroundTheCountingBoundary) {
   constexpr std::size_t bound = convert_line_short_line;
   struct dense_case {
