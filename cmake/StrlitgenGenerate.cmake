@@ -20,14 +20,16 @@
 # An output is made again when its input or the tool changes. A strlitgen built
 # in this project is a dependency like any other; an installed one is compared
 # by content at each build, since a package may give an upgrade an old time
-# stamp. With a multi-configuration generator and strlitgen built here, each
-# configuration has its outputs in <OUTPUT_DIR>/<config>, made by its own tool.
+# stamp. With a multi-configuration generator each configuration has its
+# outputs in <OUTPUT_DIR>/<config>, made by its own tool, and OUT_VAR's paths
+# hold $<CONFIG>.
 #
 # With CHECK, the call also adds a CTest test, strlitgen_check_<target>, whose
 # program compiles the outputs and compares each string with its file's text.
 #
 # When cross-compiling, the tool must run on the build host: the cache variable
-# STRLITGEN_EXECUTABLE names it, and is looked for on the PATH when unset.
+# STRLITGEN_EXECUTABLE names it, and is looked for on the PATH, then beside
+# the strlitgen package found (a build host's package, found by strlitgen_DIR).
 
 # Before anything else, so that an older CMake says this and not what fails.
 if(CMAKE_VERSION VERSION_LESS 3.20)
@@ -36,14 +38,23 @@ endif()
 
 include_guard(GLOBAL)
 
-# The tool to run, what the outputs depend on for it, and whether it differs
-# between configurations (a strlitgen built here with a multi-configuration
-# generator), in which case each configuration makes its own outputs.
-function(_strlitgen_tool target out_tool out_depends out_per_config)
-  set(${out_per_config} OFF PARENT_SCOPE)
+# The tool to run, and what the outputs depend on for it.
+function(_strlitgen_tool target out_tool out_depends)
   if(CMAKE_CROSSCOMPILING)
+    # On the PATH, or beside a package of the build host's that find_package
+    # was pointed at (strlitgen_DIR).
+    set(package_bin "")
+    if(TARGET strlitgen::strlitgen)
+      get_target_property(imported strlitgen::strlitgen IMPORTED)
+      get_target_property(configs strlitgen::strlitgen IMPORTED_CONFIGURATIONS)
+      if(imported AND configs)
+        list(GET configs 0 config)
+        get_target_property(location strlitgen::strlitgen IMPORTED_LOCATION_${config})
+        get_filename_component(package_bin "${location}" DIRECTORY)
+      endif()
+    endif()
     if(NOT STRLITGEN_EXECUTABLE)
-      find_program(STRLITGEN_EXECUTABLE strlitgen
+      find_program(STRLITGEN_EXECUTABLE strlitgen PATHS ${package_bin} NO_CMAKE_FIND_ROOT_PATH
         DOC "strlitgen that runs on the build host, for strlitgen_generate()")
     endif()
     if(NOT STRLITGEN_EXECUTABLE)
@@ -51,128 +62,56 @@ function(_strlitgen_tool target out_tool out_depends out_per_config)
         "strlitgen_generate: cross-compiling needs a strlitgen that runs on this host; "
         "none was found on the PATH. Set STRLITGEN_EXECUTABLE to its path.")
     endif()
-    set(tool "${STRLITGEN_EXECUTABLE}")
-    set(imported ON)
-  else()
-    if(NOT TARGET strlitgen::strlitgen)
-      message(FATAL_ERROR "strlitgen_generate: there is no strlitgen::strlitgen target; "
-                          "use find_package(strlitgen) or add_subdirectory() first")
+    if(NOT EXISTS "${STRLITGEN_EXECUTABLE}" OR IS_DIRECTORY "${STRLITGEN_EXECUTABLE}")
+      message(FATAL_ERROR "strlitgen_generate: STRLITGEN_EXECUTABLE is "
+                          "${STRLITGEN_EXECUTABLE}, which is not a file; set it to the "
+                          "path of a strlitgen that runs on this host")
     endif()
-    # As a command, the target's file also orders the builds when the tool is
-    # built in this project.
+    set(tool "${STRLITGEN_EXECUTABLE}")
+  elseif(TARGET strlitgen::strlitgen)
+    # Evaluated by the build for each configuration, as CMAKE_MAP_IMPORTED_CONFIG_*
+    # maps it: the file compared is the file that runs.
     set(tool "$<TARGET_FILE:strlitgen::strlitgen>")
     get_target_property(imported strlitgen::strlitgen IMPORTED)
+    if(NOT imported)
+      # Built here: a dependency like any other, which also orders the builds.
+      set(${out_tool} "${tool}" PARENT_SCOPE)
+      set(${out_depends} "${tool}" PARENT_SCOPE)
+      return()
+    endif()
+  else()
+    message(FATAL_ERROR "strlitgen_generate: there is no strlitgen::strlitgen target; "
+                        "use find_package(strlitgen) or add_subdirectory() first")
   endif()
   set(${out_tool} "${tool}" PARENT_SCOPE)
-  if(NOT imported)
-    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-    set(${out_per_config} ${multi_config} PARENT_SCOPE)
-    set(${out_depends} "${tool}" PARENT_SCOPE)
-    return()
-  endif()
-  _strlitgen_tool_copy("${target}" "${tool}" depends)
-  set(${out_depends} "${depends}" PARENT_SCOPE)
-endfunction()
 
-# The file an imported strlitgen is, as far as configuration can tell.
-function(_strlitgen_imported_path out_path)
-  if(CMAKE_CROSSCOMPILING)
-    set(${out_path} "${STRLITGEN_EXECUTABLE}" PARENT_SCOPE)
-    return()
-  endif()
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-  get_target_property(path strlitgen::strlitgen IMPORTED_LOCATION_${config})
-  if(NOT path)
-    get_target_property(path strlitgen::strlitgen IMPORTED_LOCATION)
-  endif()
-  if(NOT path)
-    get_target_property(configs strlitgen::strlitgen IMPORTED_CONFIGURATIONS)
-    if(configs)
-      list(GET configs 0 first)
-      get_target_property(path strlitgen::strlitgen IMPORTED_LOCATION_${first})
-    endif()
-  endif()
-  if(NOT path OR NOT EXISTS "${path}")
-    set(path "")
-  endif()
-  set(${out_path} "${path}" PARENT_SCOPE)
-endfunction()
-
-# A tool from outside the build may be replaced by one with an older time
-# stamp: a reproducible package dates its files to its release. So the outputs
-# depend on a copy of it that the target refreshes at each build, and only
-# when the content differs; the copy's time stamp then says when the tool
-# changed. The copy's command runs at every build and is restated: Ninja
-# reads the copy's time stamp again (restat, which a byproduct turns on), and
-# Make does so after any command. An unchanged tool so costs one comparison
-# and converts nothing. One copy a target, made in the target's own build, so
-# that Make orders it before the conversions.
-#
-# With Ninja the outputs do not depend on the copy: Ninja would mark every one
-# of them dirty at each build until the comparison had run, and then clean
-# them again one by one. Instead the copy is among the files build.ninja
-# depends on, which Ninja brings up to date before anything else: a changed
-# tool reconfigures the build, and the outputs depend on a stamp named by the
-# tool's hash, made then. An unchanged tool costs one comparison and no pass
-# over the outputs.
-function(_strlitgen_tool_copy target tool out_depends)
+  # A tool from outside the build may be replaced by one with an older time
+  # stamp: a reproducible package dates its files to its release. So the
+  # outputs depend on a copy of it that the target's build refreshes at each
+  # build, and only when the content differs, so that the copy's time stamp
+  # says when the tool changed. The always-run input makes Make and Ninja run
+  # the comparison at every build; the byproduct has Ninja read the copy's
+  # time stamp again afterwards (Make does so after any command). An
+  # unchanged tool so costs one comparison and converts nothing. No comment:
+  # Make would start a process to print it.
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen")
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(multi_config)
+    string(APPEND dir "/$<CONFIG>")
+  endif()
   set(copy "${dir}/strlitgen${CMAKE_EXECUTABLE_SUFFIX}")
-  get_property(depends TARGET "${target}" PROPERTY _strlitgen_tool_depends)
-  if(depends)
-    set(${out_depends} "${depends}" PARENT_SCOPE)
+  set(${out_depends} "${copy}" PARENT_SCOPE)
+  get_property(made TARGET "${target}" PROPERTY _strlitgen_tool_copy SET)
+  if(made)
     return()
   endif()
-  set(depends "${copy}")
-  file(MAKE_DIRECTORY "${dir}")
-  if(CMAKE_GENERATOR STREQUAL "Ninja")
-    _strlitgen_imported_path(path)
-  endif()
-  if(path)
-    file(SHA256 "${path}" hash)
-    set(depends "${dir}/tool-${hash}")
-    if(NOT EXISTS "${depends}")
-      file(GLOB stale "${dir}/tool-*")
-      if(stale)
-        file(REMOVE ${stale})
-      endif()
-      file(TOUCH "${depends}")
-    endif()
-    configure_file("${path}" "${copy}" COPYONLY)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${copy}")
-    # A target of its own, outside "all", only so that the command is in
-    # build.ninja: Ninja runs it before reading the rest.
-    add_custom_target("${target}_strlitgen_tool" DEPENDS "${copy}")
-  endif()
-  set_property(TARGET "${target}" PROPERTY _strlitgen_tool_depends "${depends}")
-  set(${out_depends} "${depends}" PARENT_SCOPE)
-  # Make runs a process to print each comment, which an empty one saves at
-  # every build; Ninja prints the description itself.
-  set(comment "strlitgen: is the tool the same?")
-  if(CMAKE_GENERATOR MATCHES "Makefiles")
-    set(comment "")
-  endif()
-  # Ninja runs the comparison at every build because its byproduct is never
-  # made; other generators need a symbolic file for it to depend on.
-  set(inputs "")
-  if(NOT CMAKE_GENERATOR MATCHES "Ninja")
-    set(inputs "${dir}/every_build")
-    add_custom_command(OUTPUT "${inputs}" COMMAND "" COMMENT "")
-    set_source_files_properties("${inputs}" PROPERTIES SYMBOLIC ON)
-  endif()
-  if(CMAKE_HOST_UNIX)
-    # cmp starts in a fraction of the time that cmake -E takes. Not VERBATIM,
-    # so that the build tool's shell sees the ||; CMake still escapes the
-    # paths' spaces for it.
-    add_custom_command(OUTPUT "${copy}"
-      COMMAND cmp -s "${tool}" "${copy}" || cp "${tool}" "${copy}"
-      DEPENDS ${inputs} BYPRODUCTS "${dir}/restat" COMMENT "${comment}")
-  else()
-    add_custom_command(OUTPUT "${copy}"
-      COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${tool}" "${copy}"
-      DEPENDS ${inputs} BYPRODUCTS "${dir}/restat" COMMENT "${comment}"
-      VERBATIM)
-  endif()
+  set_property(TARGET "${target}" PROPERTY _strlitgen_tool_copy ON)
+  set(every_build "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen/every_build")
+  add_custom_command(OUTPUT "${every_build}" COMMENT "")
+  set_source_files_properties("${every_build}" PROPERTIES SYMBOLIC ON)
+  add_custom_command(OUTPUT "${copy}"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${tool}" "${copy}"
+    DEPENDS "${every_build}" BYPRODUCTS "${dir}/restat" COMMENT "" VERBATIM)
 endfunction()
 
 # The output's name under OUTPUT_DIR, without .inc: the path below the
@@ -197,7 +136,10 @@ endfunction()
 # a second input of the same name would silently take the first one's place.
 function(_strlitgen_claim output input)
   get_property(owner GLOBAL PROPERTY "_strlitgen_output:${output}")
-  if(owner)
+  if(owner STREQUAL input)
+    message(FATAL_ERROR "strlitgen_generate: ${input} is converted to ${output} by an "
+                        "earlier call already; name it in one call only")
+  elseif(owner)
     message(FATAL_ERROR
       "strlitgen_generate: ${input} and ${owner} would both be converted to ${output}. "
       "Give one of the calls its own OUTPUT_DIR, or move the file into the calling "
@@ -212,11 +154,31 @@ function(strlitgen_generate)
     list(JOIN arg_UNPARSED_ARGUMENTS " " unknown)
     message(FATAL_ERROR "strlitgen_generate: unknown arguments: ${unknown}")
   endif()
+  # A keyword given an empty value is most often an unset variable.
+  foreach(keyword IN ITEMS OUTPUT_DIR OUT_VAR)
+    if(keyword IN_LIST ARGV AND "${arg_${keyword}}" STREQUAL "")
+      message(FATAL_ERROR "strlitgen_generate: ${keyword} is given an empty value")
+    endif()
+  endforeach()
   if(NOT arg_TARGET)
     message(FATAL_ERROR "strlitgen_generate: TARGET <target> is required")
   endif()
   if(NOT TARGET "${arg_TARGET}")
     message(FATAL_ERROR "strlitgen_generate: there is no target named '${arg_TARGET}'")
+  endif()
+  # As target_sources does: an alias stands for its target.
+  get_target_property(aliased "${arg_TARGET}" ALIASED_TARGET)
+  if(aliased)
+    set(arg_TARGET "${aliased}")
+  endif()
+  get_target_property(type "${arg_TARGET}" TYPE)
+  get_target_property(imported "${arg_TARGET}" IMPORTED)
+  if(imported OR NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+    if(imported)
+      set(type "IMPORTED ${type}")
+    endif()
+    message(FATAL_ERROR "strlitgen_generate: '${arg_TARGET}' is a target of type ${type}; "
+                        "TARGET takes an executable or a library that this project compiles")
   endif()
   get_target_property(target_dir "${arg_TARGET}" SOURCE_DIR)
   if(NOT target_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
@@ -237,11 +199,12 @@ function(strlitgen_generate)
                         "enabled here: call include(CTest) or enable_testing() first")
   endif()
 
-  _strlitgen_tool("${arg_TARGET}" tool tool_depends per_config)
-  set(config_dirs "")
+  _strlitgen_tool("${arg_TARGET}" tool tool_depends)
+  # With several configurations, each makes its outputs with its own tool:
+  # a tool built here, or an installed one mapped per configuration.
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   set(config_suffix "")
-  if(per_config)
-    set(config_dirs ${CMAKE_CONFIGURATION_TYPES})
+  if(multi_config)
     set(config_suffix "/$<CONFIG>")
   endif()
 
@@ -249,22 +212,20 @@ function(strlitgen_generate)
   set(names "")
   set(outputs "")
   foreach(file IN LISTS arg_FILES)
-    get_filename_component(input "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-    # Marks in variables rather than searches of lists, which would make a
-    # call with thousands of files take quadratic time.
-    if(DEFINED "_strlitgen_listed:${input}")
-      message(FATAL_ERROR "strlitgen_generate: ${file} is listed twice in FILES")
+    if(file MATCHES ";")
+      message(FATAL_ERROR "strlitgen_generate: ${file}: CMake cannot carry a ';' in the name "
+                          "of a source or an output; rename the file")
     endif()
-    set("_strlitgen_listed:${input}" ON)
-    # A file that a custom command of this directory makes does not exist yet;
-    # named relative, it is looked for in the binary directory too, as
-    # add_custom_command places a relative OUTPUT.
+    get_filename_component(input "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    # A file made in the binary directory, by configure_file or by a custom
+    # command of this directory, which may not exist yet: named relative, it
+    # is looked for there too, where both place a relative output.
     get_source_file_property(generated "${input}" GENERATED)
     if(NOT generated AND NOT EXISTS "${input}" AND NOT IS_ABSOLUTE "${file}")
       get_filename_component(in_binary_dir "${file}" ABSOLUTE
                              BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
       get_source_file_property(generated "${in_binary_dir}" GENERATED)
-      if(generated)
+      if(generated OR EXISTS "${in_binary_dir}")
         set(input "${in_binary_dir}")
       endif()
     endif()
@@ -273,9 +234,22 @@ function(strlitgen_generate)
         message(FATAL_ERROR "strlitgen_generate: ${file} is a directory; FILES takes files")
       endif()
       if(NOT EXISTS "${input}")
-        message(FATAL_ERROR "strlitgen_generate: no such file: ${file} (looked for ${input})")
+        message(FATAL_ERROR "strlitgen_generate: no such file: ${file} (looked for ${input}). "
+                            "If a custom command makes it, declare that command before "
+                            "this call.")
       endif()
     endif()
+    # Marks in variables rather than searches of lists, which would make a
+    # call with thousands of files take quadratic time.
+    set(listed "_strlitgen_listed:${input}")
+    if(DEFINED "${listed}")
+      if(file STREQUAL "${${listed}}")
+        message(FATAL_ERROR "strlitgen_generate: ${file} is listed twice in FILES")
+      endif()
+      message(FATAL_ERROR "strlitgen_generate: ${${listed}} and ${file} in FILES are one "
+                          "file, ${input}; list it once")
+    endif()
+    set("${listed}" "${file}")
     _strlitgen_output_name("${input}" name)
     set(output "${output_dir}${config_suffix}/${name}.inc")
     if(output MATCHES "#")
@@ -283,25 +257,24 @@ function(strlitgen_generate)
                           "in its path (${output}); rename the file or choose another OUTPUT_DIR")
     endif()
     _strlitgen_claim("${output}" "${input}")
-    # Made here rather than by a command at build time, which would start a
-    # process for each file.
-    get_filename_component(parent "${output_dir}/${name}" DIRECTORY)
-    if(NOT DEFINED "_strlitgen_made:${parent}")
-      set("_strlitgen_made:${parent}" ON)
-      if(per_config)
-        foreach(config IN LISTS config_dirs)
-          get_filename_component(parent "${output_dir}/${config}/${name}" DIRECTORY)
-          file(MAKE_DIRECTORY "${parent}")
-        endforeach()
-      else()
-        file(MAKE_DIRECTORY "${parent}")
-      endif()
+    # Make does not create an output's folder. A file in each folder, which
+    # goes when the folder does, is made before the folder's outputs: a
+    # command for each folder, not for each file.
+    get_filename_component(parent "${output}" DIRECTORY)
+    set(folder_mark "${parent}/.strlitgen-${arg_TARGET}")
+    get_property(marked GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" SET)
+    if(NOT marked)
+      set_property(GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" ON)
+      add_custom_command(OUTPUT "${folder_mark}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${parent}"
+        COMMAND "${CMAKE_COMMAND}" -E touch "${folder_mark}"
+        COMMENT "" VERBATIM)
     endif()
     add_custom_command(
       OUTPUT "${output}"
       COMMAND "${tool}" "${input}" "${output}"
       MAIN_DEPENDENCY "${input}"
-      DEPENDS "${tool_depends}"
+      DEPENDS "${tool_depends}" "${folder_mark}"
       COMMENT "strlitgen ${name}"
       VERBATIM)
     list(APPEND inputs "${input}")

@@ -16,7 +16,35 @@ set(strlitgen_call_cases
   "shared_output_dir|error|add_executable(other main.c)
 strlitgen_generate(TARGET app FILES ../outside/a/x.frag OUTPUT_DIR gen)
 strlitgen_generate(TARGET other FILES ../outside/b/x.frag OUTPUT_DIR gen)|would both be converted to @dir@/build/gen/x.frag.inc"
-  "same_file_twice|error|strlitgen_generate(TARGET app FILES present.txt ./present.txt)|strlitgen_generate: ./present.txt is listed twice in FILES"
+  "same_file_twice|error|strlitgen_generate(TARGET app FILES present.txt present.txt)|strlitgen_generate: present.txt is listed twice in FILES"
+  "one_file_two_names|error|strlitgen_generate(TARGET app FILES present.txt sub/../present.txt)|strlitgen_generate: present.txt and sub/../present.txt in FILES are one file, @dir@/present.txt"
+  "generated_file_two_names|error|add_custom_command(OUTPUT w.txt COMMAND \${CMAKE_COMMAND} -E echo w > w.txt)
+strlitgen_generate(TARGET app FILES w.txt \${CMAKE_CURRENT_BINARY_DIR}/w.txt)|strlitgen_generate: w.txt and @dir@/build/w.txt in FILES are one file, @dir@/build/w.txt"
+  "same_file_two_calls|error|strlitgen_generate(TARGET app FILES present.txt)
+strlitgen_generate(TARGET app FILES present.txt)|strlitgen_generate: @dir@/present.txt is converted to @dir@/build/strlitgen/app/present.txt.inc by an earlier call already"
+  "semicolon_in_name|error|string(ASCII 59 semicolon)
+file(WRITE \"\${CMAKE_CURRENT_SOURCE_DIR}/a\${semicolon}b.txt\" x)
+strlitgen_generate(TARGET app FILES \"a\${semicolon}b.txt\")|b.txt: CMake cannot carry a '"
+  "empty_output_dir|error|strlitgen_generate(TARGET app FILES present.txt OUTPUT_DIR \"\${unset}\")|strlitgen_generate: OUTPUT_DIR is given an empty value"
+  "empty_out_var|error|strlitgen_generate(TARGET app OUT_VAR \"\" FILES present.txt)|strlitgen_generate: OUT_VAR is given an empty value"
+  "unquoted_empty_out_var|error|strlitgen_generate(TARGET app FILES present.txt OUT_VAR \${unset})|strlitgen_generate: OUT_VAR is given an empty value"
+  # An alias stands for its target; targets that compile nothing are refused.
+  "alias_target|ok|add_executable(ns::app ALIAS app)
+strlitgen_generate(TARGET ns::app FILES present.txt OUT_VAR made)
+get_target_property(sources app SOURCES)
+list(JOIN sources \" \" sources)
+message(STATUS \"sources: \${sources}\")|sources: main.c @dir@/build/strlitgen/app/present.txt.inc"
+  "interface_target|error|add_library(iface INTERFACE)
+strlitgen_generate(TARGET iface FILES present.txt)|strlitgen_generate: 'iface' is a target of type INTERFACE_LIBRARY"
+  "imported_target|error|add_library(lib STATIC IMPORTED)
+strlitgen_generate(TARGET lib FILES present.txt)|strlitgen_generate: 'lib' is a target of type IMPORTED STATIC_LIBRARY"
+  "custom_target|error|add_custom_target(docs)
+strlitgen_generate(TARGET docs FILES present.txt)|strlitgen_generate: 'docs' is a target of type UTILITY"
+  "command_after_the_call|error|strlitgen_generate(TARGET app FILES late.txt)
+add_custom_command(OUTPUT late.txt COMMAND \${CMAKE_COMMAND} -E echo w > late.txt)|no such file: late.txt (looked for @dir@/late.txt). If a custom command makes it, declare that command before this call."
+  # configure_file places a relative output in the binary directory.
+  "configure_file_output|built|configure_file(present.txt configured.txt COPYONLY)
+strlitgen_generate(TARGET app FILES configured.txt)|strlitgen configured.txt"
   # Cross-compiling, with programs looked for in an empty sysroot only.
   "cross_without_host_tool|error|set(CMAKE_CROSSCOMPILING ON)
 set(CMAKE_FIND_ROOT_PATH /nonexistent-sysroot)
@@ -48,6 +76,21 @@ strlitgen_generate(TARGET app FILES \${CMAKE_CURRENT_BINARY_DIR}/later.txt OUT_V
 message(STATUS \"made: \${made}\")|made: @dir@/build/strlitgen/app/later.txt.inc"
   "hash_in_name|error|file(WRITE \"\${CMAKE_CURRENT_SOURCE_DIR}/a#b.txt\" x)
 strlitgen_generate(TARGET app FILES \"a#b.txt\")|strlitgen_generate: a#b.txt: CMake cannot name an output with a '#' in its path"
+  "cross_wrong_host_tool|error|set(CMAKE_CROSSCOMPILING ON)
+set(STRLITGEN_EXECUTABLE /nonexistent/strlitgen)
+strlitgen_generate(TARGET app FILES present.txt)|strlitgen_generate: STRLITGEN_EXECUTABLE is /nonexistent/strlitgen, which is not a file"
+  # The package on an older CMake: not found, with the reason.
+  "older_cmake_package|ok|include(CMakePackageConfigHelpers)
+configure_package_config_file(@source@/cmake/strlitgenConfig.cmake.in pkg/strlitgenConfig.cmake
+  INSTALL_DESTINATION pkg)
+set(CMAKE_VERSION 3.19.8)
+find_package(strlitgen CONFIG QUIET PATHS \${CMAKE_CURRENT_BINARY_DIR}/pkg NO_DEFAULT_PATH)
+message(STATUS \"found: \${strlitgen_FOUND}: \${strlitgen_NOT_FOUND_MESSAGE}\")|found: 0: strlitgen needs CMake 3.20 or newer, and this is CMake 3.19.8"
+  "older_cmake_package_required|error|include(CMakePackageConfigHelpers)
+configure_package_config_file(@source@/cmake/strlitgenConfig.cmake.in pkg/strlitgenConfig.cmake
+  INSTALL_DESTINATION pkg)
+set(CMAKE_VERSION 3.19.8)
+find_package(strlitgen CONFIG REQUIRED PATHS \${CMAKE_CURRENT_BINARY_DIR}/pkg NO_DEFAULT_PATH)|strlitgen needs CMake 3.20 or newer, and this is CMake 3.19.8"
   "older_cmake|error|set(CMAKE_VERSION 3.19.8)
 include(@source@/cmake/StrlitgenGenerate.cmake)|strlitgen_generate needs CMake 3.20 or newer, and this is CMake 3.19.8"
   # CHECK: needs testing on; one test a call; while cross-compiling, run only

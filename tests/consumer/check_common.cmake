@@ -1,0 +1,106 @@
+# Included by check_consumer.cmake for ROUTE=common: what does not depend on
+# the generator, built once with an installed strlitgen.
+
+# CHECK on a kernel with '\n' in a character literal and \x41 in a comment.
+set(project "${WORK_DIR}/check_project")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_project/" DESTINATION "${project}")
+run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
+run(${CMAKE_COMMAND} --build "${project}/build")
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+set(dirty "${project}/kernels/dirty.cl")
+set(clean "${project}/kernels/clean.cl")
+string(FIND "${out}" "${dirty}:3:50: the embedded text differs from the file here\n  file has \"\\n\" (2 bytes), string holds a line feed\n" named)
+string(FIND "${out}" "${clean}:" clean_named)
+string(FIND "${out}" "checked, the embedded text agrees: ${clean}\n" clean_checked)
+if(status EQUAL 0 OR named EQUAL -1 OR NOT clean_named EQUAL -1 OR clean_checked EQUAL -1)
+  message(FATAL_ERROR "CHECK did not report the character literal as expected (status ${status}):\n${out}")
+endif()
+# As the README advises: a character code for '\n', no backslash in comments.
+file(READ "${dirty}" text)
+string(REPLACE "'\\n'" "10" text "${text}")
+string(REPLACE "\\x41" "x41" text "${text}")
+file(WRITE "${dirty}" "${text}")
+run(${CMAKE_COMMAND} --build "${project}/build")
+run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure)
+
+# A C-only project: its check program is C.
+set(project "${WORK_DIR}/check_project_c")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_project_c/" DESTINATION "${project}")
+run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
+run(${CMAKE_COMMAND} --build "${project}/build")
+set(tab "${project}/kernels/tab.cl")
+expect_ctest_failure("${project}/build"
+  "${tab}:2:13: the embedded text differs from the file here\n  file has \"\\t\" (2 bytes), string holds a tab\n"
+  "checked, the embedded text agrees: ${project}/kernels/clean.cl\n")
+file(READ "${tab}" text)
+string(REPLACE "'\\t'" "9" text "${text}")
+file(WRITE "${tab}" "${text}")
+run(${CMAKE_COMMAND} --build "${project}/build")
+run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure)
+
+# The check reads the output as the target does: a C99 target sees the
+# trigraph, a C++17 one does not.
+set(project "${WORK_DIR}/check_as_target")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_as_target/" DESTINATION "${project}")
+run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
+run(${CMAKE_COMMAND} --build "${project}/build")
+expect_ctest_failure("${project}/build"
+  "${project}/trigraph.cl:2:15: the embedded text differs from the file here\n  file has \"??=\" (3 bytes), string holds '#'\n"
+  "${project}/cafe.txt:1:4: the embedded text differs from the file here\n  file has \"\\xc3\\xa9\" (2 bytes), string holds the byte 0xe9\n")
+run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug -R strlitgen_check_cxx17 -V)
+if(NOT out MATCHES "checked, the embedded text agrees: [^\n]*trigraph.cl")
+  message(FATAL_ERROR "the C++17 check did not find the trigraph file agreeing:\n${out}")
+endif()
+
+set(project "${WORK_DIR}/output_dirs")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/output_dirs/" DESTINATION "${project}")
+file(GLOB_RECURSE before RELATIVE "${project}" "${project}/*")
+set(absolute "${WORK_DIR}/absolute_output")
+run(${CMAKE_COMMAND} -S "${project}" -B "${WORK_DIR}/output_dirs_build" ${consumer_args}
+    -DABSOLUTE_OUTPUT_DIR=${absolute})
+run(${CMAKE_COMMAND} --build "${WORK_DIR}/output_dirs_build")
+foreach(output "${WORK_DIR}/output_dirs_build/gen/relative/text.txt.inc"
+               "${absolute}/text.txt.inc")
+  if(NOT EXISTS "${output}")
+    message(FATAL_ERROR "no output at ${output}")
+  endif()
+endforeach()
+foreach(program relative absolute)
+  expect_output("${WORK_DIR}/output_dirs_build/${program}" "say \"hi\"\n\n")
+endforeach()
+file(GLOB_RECURSE after RELATIVE "${project}" "${project}/*")
+if(NOT before STREQUAL after)
+  message(FATAL_ERROR "the source tree changed: before ${before}, after ${after}")
+endif()
+
+# A package with a Debug and a Release strlitgen of different bytes, and a
+# project that maps its Debug configuration to Release: the file compared is
+# the one that runs, so one build converts and the next does nothing.
+set(package "${WORK_DIR}/mapped_package")
+file(MAKE_DIRECTORY "${package}")
+foreach(config debug release)
+  file(COPY_FILE "${PREFIX}/bin/strlitgen" "${package}/strlitgen-${config}")
+endforeach()
+file(APPEND "${package}/strlitgen-debug" "\n")
+file(WRITE "${package}/strlitgenConfig.cmake" "
+add_executable(strlitgen::strlitgen IMPORTED)
+set_target_properties(strlitgen::strlitgen PROPERTIES
+  IMPORTED_CONFIGURATIONS \"DEBUG;RELEASE\"
+  IMPORTED_LOCATION_DEBUG \"${package}/strlitgen-debug\"
+  IMPORTED_LOCATION_RELEASE \"${package}/strlitgen-release\")
+include(\"${PREFIX}/lib/cmake/strlitgen/StrlitgenGenerate.cmake\")
+")
+set(project "${WORK_DIR}/mapped")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/output_dirs/" DESTINATION "${project}")
+run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" -G Ninja
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -Dstrlitgen_DIR=${package} -DCMAKE_BUILD_TYPE=Debug
+    -DCMAKE_MAP_IMPORTED_CONFIG_DEBUG=Release -DABSOLUTE_OUTPUT_DIR=${project}/absolute_output)
+run(${CMAKE_COMMAND} --build "${project}/build" -v)
+if(NOT out MATCHES "strlitgen-release" OR out MATCHES "strlitgen-debug")
+  message(FATAL_ERROR "the mapped configuration did not run the Release strlitgen:\n${out}")
+endif()
+run(${CMAKE_COMMAND} --build "${project}/build")
+if(out MATCHES "Re-running CMake|strlitgen text|Building|Linking")
+  message(FATAL_ERROR "a second build with a mapped configuration did work:\n${out}")
+endif()
