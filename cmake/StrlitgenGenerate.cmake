@@ -94,7 +94,8 @@ function(_strlitgen_tool target out_tool out_depends)
   # time stamp again afterwards (Make does so after any command). An
   # unchanged tool so costs one comparison and converts nothing. No comment:
   # Make would start a process to print it.
-  set(dir "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen")
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen")
+  set(dir "${base}")
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   if(multi_config)
     string(APPEND dir "/$<CONFIG>")
@@ -106,11 +107,21 @@ function(_strlitgen_tool target out_tool out_depends)
     return()
   endif()
   set_property(TARGET "${target}" PROPERTY _strlitgen_tool_copy ON)
-  set(every_build "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen/every_build")
+  # Among CMake's own files, which go only with the whole build tree.
+  foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES ITEMS "")
+    string(REPLACE "$<CONFIG>" "${config}" made "${dir}")
+    file(MAKE_DIRECTORY "${made}")
+  endforeach()
+  set(every_build "${base}/every_build")
   add_custom_command(OUTPUT "${every_build}" COMMENT "")
   set_source_files_properties("${every_build}" PROPERTIES SYMBOLIC ON)
-  add_custom_command(OUTPUT "${copy}"
-    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${tool}" "${copy}"
+  # install -C copies only when the content differs, as copy_if_different
+  # does, and starts in a fraction of the time that cmake -E takes.
+  set(compare "${CMAKE_COMMAND}" -E copy_if_different)
+  if(CMAKE_HOST_UNIX)
+    set(compare install -C -m 755)
+  endif()
+  add_custom_command(OUTPUT "${copy}" COMMAND ${compare} "${tool}" "${copy}"
     DEPENDS "${every_build}" BYPRODUCTS "${dir}/restat" COMMENT "" VERBATIM)
 endfunction()
 

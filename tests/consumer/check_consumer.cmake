@@ -156,7 +156,7 @@ expect_no_compile("nothing changed after the tool")
 
 # What a build with nothing to do prints: the build tool's own lines, and with
 # an installed strlitgen the comparison's command line, which Ninja shows.
-string(REGEX REPLACE "(^|\n)(ninja: no work to do\\.|\\[[0-9]+/[0-9]+\\] cd [^\n]* -E copy_if_different [^\n]*|\\[ *[0-9]+%\\] Built target [^\n]*|[gn]?make\\[[0-9]+\\]: [A-Z][a-z]+ing directory [^\n]*)" "" rest "${out}")
+string(REGEX REPLACE "(^|\n)(ninja: no work to do\\.|\\[[0-9]+/[0-9]+\\] cd [^\n]* (install -C -m 755|-E copy_if_different) [^\n]*|\\[ *[0-9]+%\\] Built target [^\n]*|[gn]?make\\[[0-9]+\\]: [A-Z][a-z]+ing directory [^\n]*)" "" rest "${out}")
 string(STRIP "${rest}" rest)
 if(NOT rest STREQUAL "")
   message(FATAL_ERROR "a build with nothing to do printed more than the build tool's lines:\n${out}")
