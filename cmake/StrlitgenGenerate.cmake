@@ -60,7 +60,8 @@ function(_strlitgen_tool target out_tool out_depends)
     if(NOT STRLITGEN_EXECUTABLE)
       message(FATAL_ERROR
         "strlitgen_generate: cross-compiling needs a strlitgen that runs on this host; "
-        "none was found on the PATH. Set STRLITGEN_EXECUTABLE to its path.")
+        "none was found on the PATH or beside a strlitgen package. Set STRLITGEN_EXECUTABLE "
+        "to its path.")
     endif()
     if(NOT EXISTS "${STRLITGEN_EXECUTABLE}" OR IS_DIRECTORY "${STRLITGEN_EXECUTABLE}")
       message(FATAL_ERROR "strlitgen_generate: STRLITGEN_EXECUTABLE is "
