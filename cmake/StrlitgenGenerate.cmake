@@ -294,7 +294,14 @@ function(strlitgen_generate)
     list(APPEND outputs "${output}")
   endforeach()
 
-  target_sources("${arg_TARGET}" PRIVATE ${outputs})
+  # Ninja writes the commands in the order of the target's sources. When the
+  # comparison finds the tool unchanged, it clears the outputs in that order,
+  # and for each one scans the inputs of the file that includes them up to the
+  # first one still out of date: outputs included in the order of FILES and
+  # cleared from the last cost one step each, not a scan of all of them.
+  set(reversed ${outputs})
+  list(REVERSE reversed)
+  target_sources("${arg_TARGET}" PRIVATE ${reversed})
   target_include_directories("${arg_TARGET}" PRIVATE "${output_dir}${config_suffix}")
   if(arg_CHECK)
     _strlitgen_add_check("${arg_TARGET}" "${inputs}" "${names}" "${output_dir}${config_suffix}")

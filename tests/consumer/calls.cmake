@@ -61,7 +61,7 @@ message(STATUS \"cached: \$CACHE{STRLITGEN_EXECUTABLE}\")|cached: @dir@/bin/strl
 strlitgen_generate(TARGET app FILES \${CMAKE_CURRENT_BINARY_DIR}/made/y.txt ../outside/a/x.frag)
 get_target_property(sources app SOURCES)
 list(JOIN sources \" \" sources)
-message(STATUS \"sources: \${sources}\")|sources: main.c @dir@/build/strlitgen/app/made/y.txt.inc @dir@/build/strlitgen/app/x.frag.inc"
+message(STATUS \"sources: \${sources}\")|sources: main.c @dir@/build/strlitgen/app/x.frag.inc @dir@/build/strlitgen/app/made/y.txt.inc"
   "out_var|ok|strlitgen_generate(TARGET app FILES present.txt ../outside/a/x.frag OUT_VAR made)
 list(JOIN made \" \" made)
 message(STATUS \"made: \${made}\")|made: @dir@/build/strlitgen/app/present.txt.inc @dir@/build/strlitgen/app/x.frag.inc"
