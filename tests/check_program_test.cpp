@@ -138,7 +138,7 @@ TEST_P(CheckProgram, PrintsAndExits) {
     }
   }
   for (std::size_t i = 0; i < c.files.size(); ++i) {
-    files.push_back({paths[i].c_str(), c.files[i].text.data(), c.files[i].text.size()});
+    files.push_back({paths[i].c_str(), c.files[i].text.data(), c.files[i].text.size(), 0});
   }
 
   std::FILE* out = std::tmpfile();
@@ -160,7 +160,7 @@ TEST(CheckProgramReport, LostReportFails) {
   const std::string path = (fs::path(testing::TempDir()) / "strlitgen_check_lost_report").string();
   std::ofstream(path, std::ios::binary) << "a\n";
   const std::string text = "a\n\n";
-  const strlitgen_embedded file{path.c_str(), text.data(), text.size()};
+  const strlitgen_embedded file{path.c_str(), text.data(), text.size(), 0};
   std::FILE* written = std::tmpfile();
   ASSERT_NE(written, nullptr);
   EXPECT_EQ(strlitgen_check_files(&file, 1, written), 0);
