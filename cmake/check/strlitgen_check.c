@@ -128,39 +128,44 @@ static int make(struct expected_text* expected, char byte, char* made) {
   return 1;
 }
 
+/* The length of a line end (LF, or CR LF) `ahead` bytes on, else 0. */
+static size_t line_end_at(struct reader* in, size_t ahead) {
+  const int c = peek(in, ahead);
+  if (c == '\n') return 1;
+  return c == '\r' && peek(in, ahead + 1) == '\n' ? 2 : 0;
+}
+
 /* The next byte of the expected text into `made`; returns 0 at its end. */
 static int next_byte(struct expected_text* expected, char* made) {
   while (!expected->done) {
     const int c = peek(&expected->in, 0);
+    size_t line_end;
     if (c < 0) {
       expected->done = 1;
-      if (expected->in.failed) return 0;
-      return make(expected, '\n', made);
+      return expected->in.failed ? 0 : make(expected, '\n', made);
     }
-    if (c == '\n' || (c == '\r' && peek(&expected->in, 1) == '\n')) {
+    line_end = line_end_at(&expected->in, 0);
+    if (line_end > 0) {
       make(expected, '\n', made);
-      skip(expected, c == '\n' ? 1 : 2, 1);
+      skip(expected, line_end, 1);
       return 1;
     }
-    if (c == '\\') {
-      const int after = peek(&expected->in, 1);
-      if (after < 0) {
-        /* The last line is continued: no line feed ends the text. */
-        skip(expected, 1, 0);
-        if (!expected->made_any) expected->last = expected->next;
-        expected->done = 1;
-        return 0;
-      }
-      if (after == '\n' || (after == '\r' && peek(&expected->in, 2) == '\n')) {
-        skip(expected, after == '\n' ? 2 : 3, 1);
-        continue;
-      }
+    if (c != '\\') break;
+    if (peek(&expected->in, 1) < 0) {
+      /* The last line is continued: no line feed ends the text. */
+      skip(expected, 1, 0);
+      if (!expected->made_any) expected->last = expected->next;
+      expected->done = 1;
+      return 0;
     }
-    make(expected, STRLITGEN_CAST(char, c), made);
-    skip(expected, 1, 0);
-    return 1;
+    line_end = line_end_at(&expected->in, 1);
+    if (line_end == 0) break;
+    skip(expected, 1 + line_end, 1);
   }
-  return 0;
+  if (expected->done) return 0;
+  make(expected, STRLITGEN_CAST(char, peek(&expected->in, 0)), made);
+  skip(expected, 1, 0);
+  return 1;
 }
 
 /* A few bytes as they would be typed: printable bytes as they are, others as
@@ -291,9 +296,14 @@ static int check_all(const struct strlitgen_embedded* files, const char* const* 
   return differing || fflush(out) != 0 || ferror(out);
 }
 
+static void free_paths(char** paths, size_t count) {
+  size_t i;
+  for (i = 0; i < count; ++i) free(paths[i]);
+  free(STRLITGEN_CAST(void*, paths));
+}
+
 /* Each file's path: its own, or joined to the directory it is relative to.
- * Returns a null pointer if memory ran out; a joined path is freed with
- * free_paths. */
+ * Returns a null pointer if memory ran out; else free it with free_paths. */
 static char** joined_paths(const struct strlitgen_embedded* files, size_t count,
                            char* const* directories) {
   size_t i;
@@ -302,12 +312,18 @@ static char** joined_paths(const struct strlitgen_embedded* files, size_t count,
   for (i = 0; i < count; ++i) {
     const char* directory = files[i].base ? directories[files[i].base - 1] : "";
     const size_t length = strlen(directory);
-    const int slash = length > 0 && directory[length - 1] != '/' && directory[length - 1] != '\\';
-    paths[i] = STRLITGEN_CAST(char*, malloc(length + 1 + strlen(files[i].path) + 1));
-    if (paths[i] == NULL) return NULL;
-    memcpy(paths[i], directory, length);
-    strcpy(paths[i] + length, slash ? "/" : "");
-    strcat(paths[i], files[i].path);
+    const size_t slash =
+        length > 0 && directory[length - 1] != '/' && directory[length - 1] != '\\' ? 1 : 0;
+    const size_t name_length = strlen(files[i].path);
+    char* path = STRLITGEN_CAST(char*, malloc(length + slash + name_length + 1));
+    if (path == NULL) {
+      free_paths(paths, i);
+      return NULL;
+    }
+    memcpy(path, directory, length + 1);
+    if (slash) path[length] = '/';
+    memcpy(path + length + slash, files[i].path, name_length + 1);
+    paths[i] = path;
   }
   return paths;
 }
@@ -376,7 +392,6 @@ int strlitgen_check_main(int argc, char** argv, const struct strlitgen_embedded*
     return 1;
   }
   status = check_all(files, STRLITGEN_CAST(const char* const*, paths), count, stdout);
-  for (i = 0; i < count; ++i) free(paths[i]);
-  free(STRLITGEN_CAST(void*, paths));
+  free_paths(paths, count);
   return status;
 }
