@@ -15,8 +15,8 @@
 #include <string.h>
 
 #ifdef _WIN32
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 #ifdef __cplusplus
@@ -353,7 +353,8 @@ static char** utf8_arguments(int* argc) {
   arguments = STRLITGEN_CAST(char**, calloc(STRLITGEN_CAST(size_t, *argc) + 1, sizeof *arguments));
   for (i = 0; arguments != NULL && i < *argc; ++i) {
     const int length = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, NULL, 0, NULL, NULL);
-    arguments[i] = length > 0 ? STRLITGEN_CAST(char*, malloc(STRLITGEN_CAST(size_t, length))) : NULL;
+    arguments[i] =
+        length > 0 ? STRLITGEN_CAST(char*, malloc(STRLITGEN_CAST(size_t, length))) : NULL;
     if (arguments[i] == NULL ||
         WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arguments[i], length, NULL, NULL) != length) {
       arguments = NULL; /* leaked, and the program stops */
