@@ -15,8 +15,9 @@
 #include <string.h>
 
 #ifdef _WIN32
-#include <shellapi.h>
 #include <windows.h>
+/* After windows.h, whose types it uses. */
+#include <shellapi.h>
 #endif
 
 #ifdef __cplusplus
