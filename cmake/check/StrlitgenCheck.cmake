@@ -185,8 +185,8 @@ function(_strlitgen_finish_check target check dir)
   target_link_libraries("${check}" PRIVATE ${flags})
 endfunction()
 
-# The flags among the link items of the target and of the libraries it links,
-# as in target_link_libraries(coverage INTERFACE --coverage).
+# The compiler flags among the link items of the target and of the libraries
+# it links, as in target_link_libraries(coverage INTERFACE --coverage).
 function(_strlitgen_link_flags target out_flags)
   set(flags "")
   set(seen "")
@@ -200,7 +200,9 @@ function(_strlitgen_link_flags target out_flags)
     if(item MATCHES "^\\$<LINK_ONLY:([^$<>]*)>$")
       set(item "${CMAKE_MATCH_1}")
     endif()
-    if(item MATCHES "^-" AND NOT item MATCHES "^-l")
+    # Compiler flags, not libraries or the linker's own options, which order
+    # the libraries they stand between.
+    if(item MATCHES "^-" AND NOT item MATCHES "^-([lL]|Wl,|Xlinker|framework)")
       list(APPEND flags "${item}")
     elseif(TARGET "${item}" AND NOT item IN_LIST seen)
       list(APPEND seen "${item}")
