@@ -1,6 +1,6 @@
 # CPack settings for strlitgen's packages.
 #
-#   release build (static C++ runtime)     -> strlitgen-<version>-Linux-<processor>.tar.gz
+#   release build (fully static on Linux)  -> strlitgen-<version>-Linux-<processor>.tar.gz
 #   -DSTRLITGEN_DEBIAN_PACKAGE=ON (shared)  -> strlitgen_<version>_<arch>.deb
 #   the mingw-w64 cross build              -> strlitgen-<version>-win64.zip
 #
