@@ -1,6 +1,6 @@
 # CPack settings for strlitgen's packages.
 #
-#   release build (static C++ runtime)     -> strlitgen-<version>-Linux-<processor>.tar.gz
+#   release build (fully static on Linux)  -> strlitgen-<version>-Linux-<processor>.tar.gz
 #   -DSTRLITGEN_DEBIAN_PACKAGE=ON (shared)  -> strlitgen_<version>_<arch>.deb
 #   the mingw-w64 cross build              -> strlitgen-<version>-win64.zip
 #
@@ -85,18 +85,13 @@ elseif(STRLITGEN_DEBIAN_PACKAGE)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${STRLITGEN_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION devel)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  if(CMAKE_CROSSCOMPILING)
-    # CPack's dpkg-shlibdeps looks for the libraries of the build host; the
-    # package config file asks about the target's instead.
-    list(GET CMAKE_FIND_ROOT_PATH 0 sysroot)
-    set(CPACK_STRLITGEN_TARGET_LIBDIR "${sysroot}/lib")
-    # CPack's settings hold no generator expressions: the binary's path is
-    # written to a file for it.
-    set(CPACK_STRLITGEN_BINARY_FILE "${PROJECT_BINARY_DIR}/strlitgen_binary_path.txt")
-    file(GENERATE OUTPUT "${CPACK_STRLITGEN_BINARY_FILE}" CONTENT "$<TARGET_FILE:strlitgen>")
-  else()
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  endif()
+  # Depends comes from the symbol versions the binary references, for a
+  # cross-built binary as for a native one (packaging/deb-depends says how).
+  # CPack's settings hold no generator expressions: the binary's path is
+  # written to a file for it.
+  set(CPACK_STRLITGEN_DEB_DEPENDS "${PROJECT_SOURCE_DIR}/packaging/deb-depends")
+  set(CPACK_STRLITGEN_BINARY_FILE "${PROJECT_BINARY_DIR}/strlitgen_binary_path.txt")
+  file(GENERATE OUTPUT "${CPACK_STRLITGEN_BINARY_FILE}" CONTENT "$<TARGET_FILE:strlitgen>")
   # The summary is the synopsis line; this is the text under it.
   set(CPACK_PACKAGE_DESCRIPTION "strlitgen reads a text file, such as a GPU kernel, a shader or a script, and
 writes one C string literal per line, so that a C or C++ program can include

@@ -25,7 +25,8 @@
 # hold $<CONFIG>.
 #
 # With CHECK, the call also adds a CTest test, strlitgen_check_<target>, whose
-# program compiles the outputs and compares each string with its file's text.
+# program compiles the outputs as the target does and compares each string
+# with its file's text (check/StrlitgenCheck.cmake).
 #
 # When cross-compiling, the tool must run on the build host: the cache variable
 # STRLITGEN_EXECUTABLE names it, and is looked for on the PATH, then beside
@@ -37,6 +38,9 @@ if(CMAKE_VERSION VERSION_LESS 3.20)
 endif()
 
 include_guard(GLOBAL)
+
+# CHECK: _strlitgen_add_check(), beside the sources it builds.
+include("${CMAKE_CURRENT_LIST_DIR}/check/StrlitgenCheck.cmake")
 
 # The tool to run, and what the outputs depend on for it.
 function(_strlitgen_tool target out_tool out_depends)
@@ -309,115 +313,4 @@ function(strlitgen_generate)
   if(arg_OUT_VAR)
     set(${arg_OUT_VAR} "${outputs}" PARENT_SCOPE)
   endif()
-endfunction()
-
-# A program that holds every output of one call as a string, and a test that
-# runs it. It is built in the target's language, C or C++, with the target's
-# standard, extensions, options and definitions, so that it reads the outputs
-# as the target does.
-function(_strlitgen_add_check target inputs names output_dir)
-  # Beside this file, in the sources and in the installed package alike.
-  set(templates "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check")
-  _strlitgen_target_language("${target}" language)
-  if(NOT CMAKE_${language}_COMPILER_LOADED)
-    message(FATAL_ERROR "strlitgen_generate: CHECK builds a ${language} program for "
-                        "'${target}'; enable the ${language} language in the project")
-  endif()
-  set(name "strlitgen_check_${target}")
-  set(number 1)
-  while(TARGET "${name}")
-    math(EXPR number "${number} + 1")
-    set(name "strlitgen_check_${target}_${number}")
-  endwhile()
-
-  # One source holds every string; the comparison is the same C for both
-  # languages, copied under a C++ name for a C++ target.
-  set(dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_sources")
-  set(extension c)
-  set(core "${templates}/strlitgen_check.c")
-  if(language STREQUAL "CXX")
-    set(extension cpp)
-    set(core "${dir}/strlitgen_check.cpp")
-    configure_file("${templates}/strlitgen_check.c" "${core}" COPYONLY)
-  endif()
-  set(texts "")
-  set(entries "")
-  set(index 0)
-  foreach(input file_name IN ZIP_LISTS inputs names)
-    # The path's bytes as hexadecimal escapes, which no compiler reads as
-    # anything else: not as a quote, a trigraph or a character to transcode.
-    string(HEX "${input}" path)
-    string(REGEX REPLACE "(..)" "\\\\x\\1" path "${path}")
-    string(APPEND texts "static const char text_${index}[] =\n#include \"${file_name}.inc\"\n;\n")
-    string(APPEND entries "  {\"${path}\", text_${index}, sizeof text_${index} - 1},\n")
-    math(EXPR index "${index} + 1")
-  endforeach()
-  # Written through a copy, which touches the source only when it changes.
-  file(WRITE "${dir}/strlitgen_check_main.new"
-"/* Made by strlitgen_generate(CHECK) for the target ${target}. */
-#include \"strlitgen_check.h\"
-
-${texts}
-static const struct strlitgen_embedded files[] = {
-${entries}};
-
-int main(void) {
-  return strlitgen_check_files(files, sizeof files / sizeof files[0], stdout);
-}
-")
-  configure_file("${dir}/strlitgen_check_main.new" "${dir}/strlitgen_check_main.${extension}"
-                 COPYONLY)
-  add_executable("${name}" "${dir}/strlitgen_check_main.${extension}" "${core}")
-  # The outputs by their names, as the target includes them: a directory for
-  # each configuration is a generator expression.
-  target_include_directories("${name}" PRIVATE "${templates}" "${output_dir}")
-  target_compile_options("${name}" PRIVATE "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>")
-  target_compile_definitions("${name}" PRIVATE
-                             "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
-  target_compile_features("${name}" PRIVATE "$<TARGET_PROPERTY:${target},COMPILE_FEATURES>")
-  # The standard may be set on the target after this call: copied once the
-  # directory has been read.
-  cmake_language(EVAL CODE
-    "cmake_language(DEFER CALL _strlitgen_copy_standard [[${target}]] [[${name}]] ${language})")
-  # The outputs are made by the target's build; listed here too, two builds
-  # could write them at once.
-  add_dependencies("${name}" "${target}")
-
-  if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    message(STATUS "strlitgen_generate: ${name} is built but not run as a test: "
-                   "cross-compiling, and CMAKE_CROSSCOMPILING_EMULATOR is not set")
-    return()
-  endif()
-  # A cross-compiled program runs through CMAKE_CROSSCOMPILING_EMULATOR.
-  add_test(NAME "${name}" COMMAND "${name}")
-endfunction()
-
-# C++ if the target has a C++ source or links as C++, else C.
-function(_strlitgen_target_language target out_language)
-  get_target_property(linker_language "${target}" LINKER_LANGUAGE)
-  if(linker_language STREQUAL "CXX")
-    set(${out_language} CXX PARENT_SCOPE)
-    return()
-  endif()
-  get_target_property(sources "${target}" SOURCES)
-  foreach(source IN LISTS sources)
-    get_source_file_property(source_language "${source}" LANGUAGE)
-    get_filename_component(extension "${source}" LAST_EXT)
-    string(REGEX REPLACE "^\\." "" extension "${extension}")
-    if(source_language STREQUAL "CXX" OR extension IN_LIST CMAKE_CXX_SOURCE_FILE_EXTENSIONS)
-      set(${out_language} CXX PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  set(${out_language} C PARENT_SCOPE)
-endfunction()
-
-function(_strlitgen_copy_standard target check language)
-  foreach(property ${language}_STANDARD ${language}_STANDARD_REQUIRED ${language}_EXTENSIONS)
-    get_property(is_set TARGET "${target}" PROPERTY ${property} SET)
-    if(is_set)
-      get_property(value TARGET "${target}" PROPERTY ${property})
-      set_property(TARGET "${check}" PROPERTY ${property} "${value}")
-    endif()
-  endforeach()
 endfunction()

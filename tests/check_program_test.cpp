@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,21 @@ std::string with_paths(std::string text, const std::vector<std::string>& paths) 
 }
 
 std::vector<check_case> all_cases() {
+  // The file is read a buffer at a time: line ends, continuations and
+  // differences on either side of a buffer's end, wherever it lies.
+  const std::string long_line(40000, 'a');
+  // Lines that end around 16 KiB, the size of the first read.
+  std::vector<entry> first_read;
+  for (std::size_t length = 16380; length < 16386; ++length) {
+    const std::string line(length, 'a');
+    entry e{line, line};
+    e.file += "\\\r\n";
+    e.file += line;
+    e.file += "\r\n";
+    e.text += line;
+    e.text += "\n\n";
+    first_read.push_back(e);
+  }
   return {
       // What the file comes back as.
       {"plain_text_and_final_line_feed",
@@ -105,6 +121,25 @@ std::vector<check_case> all_cases() {
        "{0}:1:2: the embedded text differs from the file here\n"
        "  file has \"\\xa9\" (1 byte), string holds a line feed\n",
        1},
+      // Past the first few kilobytes.
+      {"long_lines_with_every_line_end",
+       {{long_line + "\\\r\n" + long_line + "\r\n" + long_line + "\\\n" + long_line + "\r",
+         long_line + long_line + "\n" + long_line + long_line + "\r\n"}},
+       "checked, the embedded text agrees: {0}\n",
+       0},
+      {"line_ends_across_the_first_read", first_read,
+       "checked, the embedded text agrees: {0}, {1}, {2}, {3}, {4}, {5}\n", 0},
+      {"difference_far_into_a_line",
+       {{long_line + "\\n\n", long_line + "\n\n"}},
+       "{0}:1:40001: the embedded text differs from the file here\n"
+       "  file has \"\\n\" (2 bytes), string holds a line feed\n",
+       1},
+      {"difference_after_long_lines",
+       {{long_line + "\r\n" + long_line + "\\\nx\\ty\n",
+         long_line + "\n" + long_line + "x\ty\n\n"}},
+       "{0}:3:2: the embedded text differs from the file here\n"
+       "  file has \"\\t\" (2 bytes), string holds a tab\n",
+       1},
       // Files that cannot be read, and several files in one program.
       {"missing_file", {{std::string(missing), "\n"}}, "{0}: cannot be read\n", 1},
       {"directory", {{std::string(directory), "\n"}}, "{0}: cannot be read\n", 1},
@@ -138,7 +173,7 @@ TEST_P(CheckProgram, PrintsAndExits) {
     }
   }
   for (std::size_t i = 0; i < c.files.size(); ++i) {
-    files.push_back({paths[i].c_str(), c.files[i].text.data(), c.files[i].text.size()});
+    files.push_back({paths[i].c_str(), c.files[i].text.data(), c.files[i].text.size(), 0});
   }
 
   std::FILE* out = std::tmpfile();
@@ -160,7 +195,7 @@ TEST(CheckProgramReport, LostReportFails) {
   const std::string path = (fs::path(testing::TempDir()) / "strlitgen_check_lost_report").string();
   std::ofstream(path, std::ios::binary) << "a\n";
   const std::string text = "a\n\n";
-  const strlitgen_embedded file{path.c_str(), text.data(), text.size()};
+  const strlitgen_embedded file{path.c_str(), text.data(), text.size(), 0};
   std::FILE* written = std::tmpfile();
   ASSERT_NE(written, nullptr);
   EXPECT_EQ(strlitgen_check_files(&file, 1, written), 0);
@@ -172,6 +207,49 @@ TEST(CheckProgramReport, LostReportFails) {
   EXPECT_EQ(std::fclose(lost), 0);
   fs::remove(path);
 }
+
+// The program's main names each file from the directory the test gives it,
+// and says so when the directories are missing. (On Windows it reads its own
+// command line, so these run elsewhere.)
+#ifndef _WIN32
+TEST(CheckProgramMain, NamesFilesFromTheGivenDirectories) {
+  const fs::path dir = fs::path(testing::TempDir()) / "strlitgen_check_main dir (1)";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "kernels");
+  std::ofstream(dir / "kernels" / "a.cl", std::ios::binary) << "a\n";
+  std::ofstream(dir / "b.cl", std::ios::binary) << "b\n";
+  const std::string whole = (dir / "b.cl").string();
+  const std::string text = "a\n\n";
+  const std::string text_b = "b\n\n";
+  const std::array<strlitgen_embedded, 2> files{{{"kernels/a.cl", text.data(), text.size(), 2},
+                                                 {whole.c_str(), text_b.data(), text_b.size(), 0}}};
+  std::string first = "/nowhere";
+  std::string second = dir.string();
+  std::string program = "check";
+  std::array<char*, 4> arguments{program.data(), first.data(), second.data(), nullptr};
+  testing::internal::CaptureStdout();
+  const int status = strlitgen_check_main(3, arguments.data(), files.data(), files.size());
+  EXPECT_EQ(
+      testing::internal::GetCapturedStdout(),
+      "checked, the embedded text agrees: " + dir.string() + "/kernels/a.cl, " + whole + "\n");
+  EXPECT_EQ(status, 0);
+  fs::remove_all(dir);
+}
+
+TEST(CheckProgramMain, MissingDirectoriesFail) {
+  const std::string text = "a\n\n";
+  const strlitgen_embedded file{"a.cl", text.data(), text.size(), 2};
+  std::string program = "check";
+  std::string first = "/nowhere";
+  std::array<char*, 3> arguments{program.data(), first.data(), nullptr};
+  testing::internal::CaptureStdout();
+  const int status = strlitgen_check_main(2, arguments.data(), &file, 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "strlitgen check: needs the 2 directories that the files are named from, on its "
+            "command line\n");
+  EXPECT_EQ(status, 1);
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckProgram, testing::ValuesIn(all_cases()),
                          [](const testing::TestParamInfo<check_case>& info) {

@@ -40,10 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         conversion_case{"backslash_outside_string", R"(a\b)", R"("a\b\n")"},
         conversion_case{"continuation_inside_string", R"("a\)", R"("\"a")"},
         conversion_case{"unterminated_string", R"("unterminated \t)", R"("\"unterminated \\t\n")"},
-        // A quote left open on one line does not reach the next: the row after
-        // it starts outside any string, its backslash single.
         conversion_case{"quote_left_open", R"("a)", R"("\"a\n")"},
-        conversion_case{"line_after_an_open_quote", R"(\b)", R"("\b\n")"},
         conversion_case{"char_literal_untouched", R"(c = '\n';)", R"("c = '\n';\n")"},
         conversion_case{"escaped_quote_mid_string", R"(say "x\"y" now)",
                         R"("say \"x\\\"y\" now\n")"},
@@ -68,6 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         conversion_case{"other_bytes_copied", "\t\r\x01\x7f\xc3\xa9\x3f\x3f=\0'\"'"s,
                         "\"\t\r\x01\x7f\xc3\xa9\x3f\x3f=\0'\\\"'\\n\""s}),
     [](const ::testing::TestParamInfo<conversion_case>& info) { return info.param.name; });
+
+// A line that ends inside a quoted section leaves the next line outside one:
+// its backslash stays single, where inside a section it would be doubled.
+TEST(ConvertLineCalls, QuotedSectionEndsWithItsLine) {
+  EXPECT_EQ(output_line(R"(x = "a)"), R"("x = \"a\n")");
+  EXPECT_EQ(output_line(R"(\b)"), R"("\b\n")");
+}
 
 std::string repeat(std::string_view piece, std::size_t times) {
   std::string text;

@@ -4,8 +4,10 @@
  * feed after the last line. The compiler is the judge of what the string
  * holds; nothing here predicts how strlitgen escapes.
  *
- * Written in C89 that is also C++, since it is compiled as the target that
- * embeds the files is: a C99 target reads trigraphs that C++17 does not. */
+ * Built with fixed options of its own, never the target's, and as C++ where
+ * a project has no C compiler: so it is C89 that is also C++. The file is
+ * read and compared a buffer at a time, so a check of any size needs little
+ * memory. */
 
 #include "strlitgen_check.h"
 
@@ -14,20 +16,28 @@
 
 #ifdef _WIN32
 #include <windows.h>
+/* After windows.h, whose types it uses. */
+#include <shellapi.h>
+#endif
+
+#ifdef __cplusplus
+#define STRLITGEN_CAST(type, value) static_cast<type>(value)
+#else
+#define STRLITGEN_CAST(type, value) ((type)(value))
 #endif
 
 /* Everything is printed through these; a failed write shows in the stream's
  * error flag, which the end of the check reads. */
 static void say(FILE* out, const char* text) { (void)fputs(text, out); }
 
-static void say_char(FILE* out, char c) { (void)fputc((unsigned char)c, out); }
+static void say_char(FILE* out, char c) { (void)fputc(STRLITGEN_CAST(unsigned char, c), out); }
 
 static void say_number(FILE* out, unsigned long number) {
   char digits[3 * sizeof number + 1];
   char* at = digits + sizeof digits - 1;
   *at = '\0';
   do {
-    *--at = (char)('0' + number % 10);
+    *--at = STRLITGEN_CAST(char, '0' + number % 10);
     number /= 10;
   } while (number != 0);
   say(out, at);
@@ -45,16 +55,6 @@ struct position {
   unsigned long column;
 };
 
-/* The text the string should hold, and for each of its bytes its place in
- * the file. `end` is the place just after the file's last byte, for a string
- * that runs on past an empty text. */
-struct expected_text {
-  char* bytes;
-  struct position* from;
-  size_t size;
-  struct position end;
-};
-
 /* The paths are UTF-8, as CMake holds them. Windows opens a narrow path in
  * the ANSI code page, which cannot name every file, so there it is widened. */
 static FILE* open_for_reading(const char* path) {
@@ -63,7 +63,7 @@ static FILE* open_for_reading(const char* path) {
   FILE* file = NULL;
   const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, NULL, 0);
   if (length <= 0) return NULL;
-  wide = (wchar_t*)malloc((size_t)length * sizeof *wide);
+  wide = STRLITGEN_CAST(wchar_t*, malloc(STRLITGEN_CAST(size_t, length) * sizeof *wide));
   if (wide == NULL) return NULL;
   if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide, length) == length) {
     file = _wfopen(wide, L"rb");
@@ -75,93 +75,112 @@ static FILE* open_for_reading(const char* path) {
 #endif
 }
 
-/* The whole file, or a null pointer if it cannot be read. A directory opens
- * on some systems and fails at the first read. */
-static char* read_file(const char* path, size_t* size) {
-  FILE* file = open_for_reading(path);
-  char* content = NULL;
-  size_t capacity = 0;
-  int failed = 0;
-  *size = 0;
-  if (file == NULL) return NULL;
-  for (;;) {
+/* A file read a buffer at a time, with a look at the next few bytes. */
+struct reader {
+  FILE* file;
+  size_t start; /* the unread bytes are buffer[start, end) */
+  size_t end;
+  int at_end; /* the file has no more to give */
+  int failed; /* a read failed: a directory opens on some systems and fails here */
+  unsigned char buffer[16384];
+};
+
+/* The byte `ahead` places after the next unread one (ahead < 3), or -1 after
+ * the end of the file. */
+static int peek(struct reader* in, size_t ahead) {
+  while (in->start + ahead >= in->end && !in->at_end) {
     size_t got;
-    if (*size == capacity) {
-      char* grown;
-      capacity = capacity ? capacity * 2 : 4096;
-      grown = (char*)realloc(content, capacity);
-      if (grown == NULL) {
-        failed = 1;
-        break;
-      }
-      content = grown;
+    memmove(in->buffer, in->buffer + in->start, in->end - in->start);
+    in->end -= in->start;
+    in->start = 0;
+    got = fread(in->buffer + in->end, 1, sizeof in->buffer - in->end, in->file);
+    in->end += got;
+    if (got == 0) {
+      in->at_end = 1;
+      in->failed = ferror(in->file) != 0;
     }
-    got = fread(content + *size, 1, capacity - *size, file);
-    *size += got;
-    if (got == 0) break;
   }
-  if (failed || ferror(file)) {
-    free(content);
-    content = NULL;
-  }
-  (void)fclose(file); /* read only: closing loses nothing */
-  return content;
+  return in->start + ahead < in->end ? in->buffer[in->start + ahead] : -1;
 }
 
-static void append(struct expected_text* expected, char byte, unsigned long line,
-                   unsigned long column) {
-  expected->bytes[expected->size] = byte;
-  expected->from[expected->size].line = line;
-  expected->from[expected->size].column = column;
-  ++expected->size;
+/* The text the string should hold, made from the file as it is read. */
+struct expected_text {
+  struct reader in;
+  struct position next; /* of the next unread byte of the file */
+  struct position last; /* of the byte made last; for an empty text, the file's end */
+  int made_any;
+  int done;
+};
+
+static void skip(struct expected_text* expected, size_t count, int ends_line) {
+  expected->in.start += count;
+  if (ends_line) {
+    ++expected->next.line;
+    expected->next.column = 1;
+  } else {
+    expected->next.column += count;
+  }
 }
 
-/* Returns 0 if memory ran out. The text is never longer than the file and
- * one line feed. */
-static int expected_from(const char* file, size_t size, struct expected_text* expected) {
-  size_t start = 0;
-  unsigned long line = 1;
-  expected->size = 0;
-  expected->bytes = (char*)malloc(size + 1);
-  expected->from = (struct position*)malloc((size + 1) * sizeof *expected->from);
-  if (expected->bytes == NULL || expected->from == NULL) return 0;
-  for (;; ++line) {
-    const char* found = size > start ? (const char*)memchr(file + start, '\n', size - start) : NULL;
-    const int last = found == NULL;
-    const size_t end = last ? size : (size_t)(found - file);
-    size_t content_end = end;
-    int continued;
-    size_t i;
-    if (!last && content_end > start && file[content_end - 1] == '\r') --content_end;
-    continued = content_end > start && file[content_end - 1] == '\\';
-    if (continued) --content_end;
-    for (i = start; i < content_end; ++i) {
-      append(expected, file[i], line, (unsigned long)(i - start + 1));
+static int make(struct expected_text* expected, char byte, char* made) {
+  *made = byte;
+  expected->last = expected->next;
+  expected->made_any = 1;
+  return 1;
+}
+
+/* The length of a line end (LF, or CR LF) `ahead` bytes on, else 0. */
+static size_t line_end_at(struct reader* in, size_t ahead) {
+  const int c = peek(in, ahead);
+  if (c == '\n') return 1;
+  return c == '\r' && peek(in, ahead + 1) == '\n' ? 2 : 0;
+}
+
+/* The next byte of the expected text into `made`; returns 0 at its end. */
+static int next_byte(struct expected_text* expected, char* made) {
+  while (!expected->done) {
+    const int c = peek(&expected->in, 0);
+    size_t line_end;
+    if (c < 0) {
+      expected->done = 1;
+      return expected->in.failed ? 0 : make(expected, '\n', made);
     }
-    if (!continued) {
-      append(expected, '\n', line, (unsigned long)(content_end - start + 1));
-    }
-    if (last) {
-      expected->end.line = line;
-      expected->end.column = (unsigned long)(size - start + 1);
+    line_end = line_end_at(&expected->in, 0);
+    if (line_end > 0) {
+      make(expected, '\n', made);
+      skip(expected, line_end, 1);
       return 1;
     }
-    start = end + 1;
+    if (c != '\\') break;
+    if (peek(&expected->in, 1) < 0) {
+      /* The last line is continued: no line feed ends the text. */
+      skip(expected, 1, 0);
+      if (!expected->made_any) expected->last = expected->next;
+      expected->done = 1;
+      return 0;
+    }
+    line_end = line_end_at(&expected->in, 1);
+    if (line_end == 0) break;
+    skip(expected, 1 + line_end, 1);
   }
+  if (expected->done) return 0;
+  make(expected, STRLITGEN_CAST(char, peek(&expected->in, 0)), made);
+  skip(expected, 1, 0);
+  return 1;
 }
 
-/* A few bytes from `at`, as they would be typed: printable bytes as they
- * are, others as escapes, up to the first line feed. */
-static void print_shown(FILE* out, const char* bytes, size_t size, size_t at, size_t count) {
+/* A few bytes as they would be typed: printable bytes as they are, others as
+ * escapes, up to the first line feed. */
+static void print_shown(FILE* out, const char* bytes, size_t count) {
   size_t i;
-  for (i = at; i < size && i < at + count; ++i) {
-    const unsigned char c = (unsigned char)bytes[i];
+  for (i = 0; i < count; ++i) {
+    const unsigned char c = STRLITGEN_CAST(unsigned char, bytes[i]);
     if (c == '\n') {
       say(out, "<line feed>");
       return;
     }
     if (c >= 0x20 && c < 0x7f) {
-      say_char(out, (char)c);
+      say_char(out, bytes[i]);
     } else {
       say(out, "\\x");
       say_hex_byte(out, c);
@@ -175,14 +194,14 @@ static void print_described(FILE* out, const char* text, size_t size, size_t at)
     say(out, "the end of the string");
     return;
   }
-  c = (unsigned char)text[at];
+  c = STRLITGEN_CAST(unsigned char, text[at]);
   if (c == '\n') {
     say(out, "a line feed");
   } else if (c == '\t') {
     say(out, "a tab");
   } else if (c >= 0x20 && c < 0x7f) {
     say_char(out, '\'');
-    say_char(out, (char)c);
+    say_char(out, text[at]);
     say_char(out, '\'');
   } else {
     say(out, "the byte 0x");
@@ -190,96 +209,191 @@ static void print_described(FILE* out, const char* text, size_t size, size_t at)
   }
 }
 
-/* The bytes of the file from the difference to the next byte that the string
- * has again, at most four. */
-static size_t differing_run(const struct expected_text* expected, size_t at, const char* text,
-                            size_t size) {
-  size_t run = 1;
-  while (run < 4 && at + run < expected->size && at + 1 < size &&
-         expected->bytes[at + run] != text[at + 1]) {
-    ++run;
-  }
-  return run;
-}
-
-static void report_difference(const struct strlitgen_embedded* embedded,
-                              const struct expected_text* expected, size_t at, FILE* out) {
-  struct position where = expected->end;
-  if (at < expected->size) {
-    where = expected->from[at];
-  } else if (expected->size > 0) {
-    where = expected->from[expected->size - 1];
-  }
-  say(out, embedded->path);
+static void print_place(FILE* out, const char* path, struct position where) {
+  say(out, path);
   say_char(out, ':');
   say_number(out, where.line);
   say_char(out, ':');
   say_number(out, where.column);
   say(out, ": the embedded text differs from the file here\n");
-  if (at < expected->size) {
-    const size_t run = differing_run(expected, at, embedded->text, embedded->size);
+}
+
+/* Returns 1 if the file agrees with its string, else 0. */
+static int check_one(const struct strlitgen_embedded* embedded, const char* path, FILE* out) {
+  /* Large for a stack: one at a time, and never on another thread. */
+  static struct expected_text expected;
+  /* The file's bytes from the difference on, to show up to four of them. */
+  char shown[4];
+  size_t count = 0;
+  size_t at = 0;
+  struct position where;
+  memset(&expected, 0, sizeof expected);
+  expected.next.line = 1;
+  expected.next.column = 1;
+  expected.last = expected.next;
+  where = expected.last;
+  expected.in.file = open_for_reading(path);
+  if (expected.in.file != NULL) {
+    while (next_byte(&expected, &shown[0])) {
+      if (at == embedded->size || shown[0] != embedded->text[at]) {
+        count = 1;
+        break;
+      }
+      ++at;
+    }
+    where = expected.last;
+    while (count > 0 && count < sizeof shown && next_byte(&expected, &shown[count])) ++count;
+    (void)fclose(expected.in.file); /* read only: closing loses nothing */
+  }
+  if (expected.in.file == NULL || expected.in.failed) {
+    say(out, path);
+    say(out, ": cannot be read\n");
+    return 0;
+  }
+  if (count == 0 && at == embedded->size) return 1;
+  print_place(out, path, where);
+  if (count > 0) {
+    /* The file's bytes from the difference to the next one that the string
+     * has again. */
+    size_t run = 1;
+    while (run < count && at + 1 < embedded->size && shown[run] != embedded->text[at + 1]) ++run;
     say(out, "  file has \"");
-    print_shown(out, expected->bytes, expected->size, at, run);
+    print_shown(out, shown, run);
     say(out, "\" (");
-    say_number(out, (unsigned long)run);
+    say_number(out, STRLITGEN_CAST(unsigned long, run));
     say(out, run == 1 ? " byte), string holds " : " bytes), string holds ");
   } else {
     say(out, "  file has ended, string holds ");
   }
   print_described(out, embedded->text, embedded->size, at);
   say(out, "\n");
+  return 0;
 }
 
-/* Returns 1 if the file agrees with its string, else 0. */
-static int check_one(const struct strlitgen_embedded* embedded, FILE* out) {
-  struct expected_text expected;
-  size_t file_size;
-  size_t at = 0;
-  int agrees = 0;
-  char* file = read_file(embedded->path, &file_size);
-  if (file == NULL) {
-    say(out, embedded->path);
-    say(out, ": cannot be read\n");
-    return 0;
-  }
-  if (!expected_from(file, file_size, &expected)) {
-    say(out, embedded->path);
-    say(out, ": too large to check\n");
-  } else {
-    while (at < expected.size && at < embedded->size && expected.bytes[at] == embedded->text[at]) {
-      ++at;
-    }
-    agrees = at == expected.size && at == embedded->size;
-    if (!agrees) report_difference(embedded, &expected, at, out);
-  }
-  free(expected.bytes);
-  free(expected.from);
-  free(file);
-  return agrees;
-}
-
-int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, FILE* out) {
+static int check_all(const struct strlitgen_embedded* files, const char* const* paths, size_t count,
+                     FILE* out) {
   size_t i;
   const char* separator = "";
   int differing = 0;
   /* Which files agree, to name them together on the last line. */
-  char* agrees = (char*)calloc(count ? count : 1, 1);
+  char* agrees = STRLITGEN_CAST(char*, calloc(count ? count : 1, 1));
   if (agrees == NULL) {
     say(out, "strlitgen check: out of memory\n");
     return 1;
   }
   for (i = 0; i < count; ++i) {
-    agrees[i] = (char)check_one(&files[i], out);
+    agrees[i] = STRLITGEN_CAST(char, check_one(&files[i], paths[i], out));
     if (!agrees[i]) differing = 1;
   }
   for (i = 0; i < count; ++i) {
     if (!agrees[i]) continue;
     say(out, *separator ? separator : "checked, the embedded text agrees: ");
-    say(out, files[i].path);
+    say(out, paths[i]);
     separator = ", ";
   }
   if (*separator) say(out, "\n");
   free(agrees);
   /* A check whose report was lost has not passed. */
   return differing || fflush(out) != 0 || ferror(out);
+}
+
+static void free_paths(char** paths, size_t count) {
+  size_t i;
+  for (i = 0; i < count; ++i) free(paths[i]);
+  free(STRLITGEN_CAST(void*, paths));
+}
+
+/* Each file's path: its own, or joined to the directory it is relative to.
+ * Returns a null pointer if memory ran out; else free it with free_paths. */
+static char** joined_paths(const struct strlitgen_embedded* files, size_t count,
+                           char* const* directories) {
+  size_t i;
+  char** paths = STRLITGEN_CAST(char**, calloc(count ? count : 1, sizeof *paths));
+  if (paths == NULL) return NULL;
+  for (i = 0; i < count; ++i) {
+    const char* directory = files[i].base ? directories[files[i].base - 1] : "";
+    const size_t length = strlen(directory);
+    const size_t slash =
+        length > 0 && directory[length - 1] != '/' && directory[length - 1] != '\\' ? 1 : 0;
+    const size_t name_length = strlen(files[i].path);
+    char* path = STRLITGEN_CAST(char*, malloc(length + slash + name_length + 1));
+    if (path == NULL) {
+      free_paths(paths, i);
+      return NULL;
+    }
+    memcpy(path, directory, length + 1);
+    if (slash) path[length] = '/';
+    memcpy(path + length + slash, files[i].path, name_length + 1);
+    paths[i] = path;
+  }
+  return paths;
+}
+
+int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, FILE* out) {
+  size_t i;
+  int status;
+  const char** paths = STRLITGEN_CAST(const char**, calloc(count ? count : 1, sizeof *paths));
+  if (paths == NULL) {
+    say(out, "strlitgen check: out of memory\n");
+    return 1;
+  }
+  for (i = 0; i < count; ++i) paths[i] = files[i].path;
+  status = check_all(files, paths, count, out);
+  free(STRLITGEN_CAST(void*, paths));
+  return status;
+}
+
+#ifdef _WIN32
+/* The command line in UTF-8: the narrow arguments are in the ANSI code page,
+ * which cannot name every folder. */
+static char** utf8_arguments(int* argc) {
+  int i;
+  char** arguments;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), argc);
+  if (wide == NULL) return NULL;
+  arguments = STRLITGEN_CAST(char**, calloc(STRLITGEN_CAST(size_t, *argc) + 1, sizeof *arguments));
+  for (i = 0; arguments != NULL && i < *argc; ++i) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, NULL, 0, NULL, NULL);
+    arguments[i] =
+        length > 0 ? STRLITGEN_CAST(char*, malloc(STRLITGEN_CAST(size_t, length))) : NULL;
+    if (arguments[i] == NULL ||
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arguments[i], length, NULL, NULL) != length) {
+      arguments = NULL; /* leaked, and the program stops */
+    }
+  }
+  (void)LocalFree(STRLITGEN_CAST(HLOCAL, wide));
+  return arguments;
+}
+#endif
+
+int strlitgen_check_main(int argc, char** argv, const struct strlitgen_embedded* files,
+                         size_t count) {
+  size_t i;
+  size_t needed = 0;
+  int status = 1;
+  char** paths;
+#ifdef _WIN32
+  argv = utf8_arguments(&argc);
+  if (argv == NULL) {
+    say(stdout, "strlitgen check: cannot read the command line\n");
+    return 1;
+  }
+#endif
+  for (i = 0; i < count; ++i) {
+    if (files[i].base > needed) needed = files[i].base;
+  }
+  if (argc < 1 || STRLITGEN_CAST(size_t, argc - 1) < needed) {
+    say(stdout, "strlitgen check: needs the ");
+    say_number(stdout, STRLITGEN_CAST(unsigned long, needed));
+    say(stdout, " directories that the files are named from, on its command line\n");
+    return 1;
+  }
+  paths = joined_paths(files, count, argv + 1);
+  if (paths == NULL) {
+    say(stdout, "strlitgen check: out of memory\n");
+    return 1;
+  }
+  status = check_all(files, STRLITGEN_CAST(const char* const*, paths), count, stdout);
+  free_paths(paths, count);
+  return status;
 }

@@ -1,7 +1,8 @@
 /* Part of strlitgen_generate(CHECK): the strings the compiler built from
- * strlitgen's outputs, and the function that compares each with its file.
- * C89, and C++ too: the check program is compiled in the language of the
- * target that embeds the files, with its standard and options. */
+ * strlitgen's outputs, and the functions that compare each with its file.
+ * This header is read by the generated source that holds the strings, which
+ * is compiled as the target that embeds the files is: C89 or any later C, or
+ * C++, with the target's options. */
 
 #ifndef STRLITGEN_CHECK_H
 #define STRLITGEN_CHECK_H
@@ -14,15 +15,22 @@ extern "C" {
 #endif
 
 struct strlitgen_embedded {
-  const char* path; /* the file, as strlitgen_generate() resolved it */
+  const char* path; /* the file, UTF-8: as it is, or below the directory `base` */
   const char* text; /* the string the compiler built from its output */
   size_t size;      /* sizeof the array less its terminating zero */
+  size_t base;      /* 0, or n for the n-th directory on the command line */
 };
 
 /* Compares each string with the text its file should come back as, prints a
  * line for each file that differs and one naming the files that agree to
- * `out`, and returns 0 if all agree, else 1. */
+ * `out`, and returns 0 if all agree, else 1. Paths are taken as they are. */
 int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, FILE* out);
+
+/* The check program's main: the directories that the paths are relative to
+ * come on the command line, so that the program's source names no folder of
+ * the checkout it was made in. Prints to standard output. */
+int strlitgen_check_main(int argc, char** argv, const struct strlitgen_embedded* files,
+                         size_t count);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,5 @@
+#include "offset.h"
+__kernel void add(__global int* values) {
+    size_t i = get_global_id(0);
+    values[i] = SHIFTED(values[i]);
+}
