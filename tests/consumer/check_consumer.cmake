@@ -179,6 +179,6 @@ endif()
 
 
 # A deleted output folder is made again by the build, as the outputs are.
-file(REMOVE_RECURSE "${build}/strlitgen")
+file(REMOVE_RECURSE "${build}/strlitgen/embed_shader")
 build_expecting("${build}" shaders/sky.frag ON "the output folder was deleted")
 expect_output("${program}" "${text}// touched\n\n")
