@@ -1,4 +1,5 @@
-// The strings hold the files' texts, included by the names CMake gives them.
+// The strings hold the files' texts, included by the names CMake gives them:
+// the path below the package, or the file name for a file of another package.
 #include <cstdio>
 #include <cstring>
 
@@ -8,6 +9,10 @@ static const char blur[] =
 
 static const char sky[] =
 #include "shaders/sky.frag.inc"
+    ;
+
+static const char noise[] =
+#include "noise.glsl.inc"
     ;
 
 int main() {
@@ -25,6 +30,10 @@ int main() {
   }
   if (std::strstr(sky, "void main()") == nullptr) {
     std::printf("sky.frag came back as:\n%s", sky);
+    return 1;
+  }
+  if (std::strstr(noise, "float hash(vec2 p)") == nullptr) {
+    std::printf("noise.glsl came back as:\n%s", noise);
     return 1;
   }
   return 0;
