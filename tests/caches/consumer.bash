@@ -25,7 +25,7 @@ write_consumer() {
     echo 'int main() {'
     echo '  unsigned long total = 0;'
     for ((i = 0; i < count; i++)); do printf '  total += std::strlen(k%02d);\n' "$i"; done
-    echo '  std::printf("%lu\n", total);'
+    printf '%s\n' '  std::printf("%lu\n", total);'
     echo '}'
   } >"$dir/main.cpp"
   for ((i = 0; i < count; i++)); do
