@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Runs the strlitgen binary on real files and checks what it leaves behind.
 
-Usage: cli_test.py STRLITGEN [--runner CMD] [--windows] [--shim LIB] [TEST ...]
+Usage: cli_test.py STRLITGEN [--runner CMD] [--windows] [--shim LIB [--shim-binary TOOL]] [TEST ...]
        cli_test.py --list
 
 --runner puts a command such as wine in front of the binary. --windows expects
 what a Windows build does: CR LF line ends in the output and in messages, and
 leaves out the POSIX-only cases (devices, FIFOs, /proc, file size limits).
 --shim names tests/shim's library, which makes reads and closes fail on
-request; the cases that need it are skipped without it. --list prints the
-name of every test, one a line, for CTest to run each on its own.
+request; the cases that need it are skipped without it. --shim-binary is the
+strlitgen those cases run, when the one under test is linked fully static.
+--list prints the name of every test, one a line, for CTest to run each on its
+own.
 """
 
 import argparse
@@ -58,15 +60,15 @@ def shim_environment(**failures):
     return env
 
 
-def command(args):
-    return ARGS.runner + [ARGS.binary] + args
+def command(args, binary=None):
+    return ARGS.runner + [binary or ARGS.binary] + args
 
 
 Result = collections.namedtuple("Result", "status stdout stderr")
 
 
-def run_tool(args, cwd, limit_file_size=RUNAWAY_FILE_SIZE, stdin=b"", env=None):
-    done = subprocess.run(command(args), cwd=cwd, input=stdin, env=env,
+def run_tool(args, cwd, limit_file_size=RUNAWAY_FILE_SIZE, stdin=b"", env=None, binary=None):
+    done = subprocess.run(command(args, binary), cwd=cwd, input=stdin, env=env,
                           capture_output=True, timeout=60,
                           preexec_fn=None if ARGS.windows else posix_child(limit_file_size))
     return Result(done.returncode, done.stdout, done.stderr)
@@ -322,17 +324,19 @@ class ShimFailures(FileTest):
         # The first read fills the stream's buffer with many lines, so the
         # output is open and holds some of them when the second read fails.
         self.write("in", b"line\n" * 20000)
-        run = run_tool(["in", "out"], self.dir, env=shim_environment(IO_FAILURE_READS_OK="1"))
+        run = run_tool(["in", "out"], self.dir, env=shim_environment(IO_FAILURE_READS_OK="1"),
+                       binary=ARGS.shim_binary)
         self.check(run, 1, b"Can not read from: in\n", {"out": MISSING})
 
     def test_failed_close_after_good_flushes(self):
         self.write("in", b"a\nb\n")
-        run = run_tool(["in", "out"], self.dir, env=shim_environment(IO_FAILURE_FCLOSE="1"))
+        run = run_tool(["in", "out"], self.dir, env=shim_environment(IO_FAILURE_FCLOSE="1"),
+                       binary=ARGS.shim_binary)
         self.check(run, 1, b"Can not write to: out\n", {"out": MISSING})
 
     def test_shim_alone_changes_nothing(self):
         self.write("in", b"a\nb")
-        run = run_tool(["in", "out"], self.dir, env=shim_environment())
+        run = run_tool(["in", "out"], self.dir, env=shim_environment(), binary=ARGS.shim_binary)
         self.check(run, 0, b"", {"out": b'"a\\n"\n"b\\n"\n'})
 
 
@@ -369,10 +373,14 @@ def main():
     parser.add_argument("--runner", default="")
     parser.add_argument("--windows", action="store_true")
     parser.add_argument("--shim")
+    # A fully static strlitgen loads no preloaded library: the shim's tests
+    # then run a build of the same code that links the C library shared.
+    parser.add_argument("--shim-binary")
     ARGS, rest = parser.parse_known_args()
     ARGS.binary = os.path.abspath(ARGS.binary)
     ARGS.runner = ARGS.runner.split()
     ARGS.shim = ARGS.shim and os.path.abspath(ARGS.shim)
+    ARGS.shim_binary = ARGS.shim_binary and os.path.abspath(ARGS.shim_binary)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

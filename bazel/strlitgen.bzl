@@ -1,0 +1,191 @@
+"""Bazel rules for strlitgen: text files embedded in C and C++ as string literals.
+
+    load("@strlitgen//bazel:strlitgen.bzl", "strlitgen_check_test", "strlitgen_embed")
+
+    strlitgen_embed(
+        name = "shaders",
+        srcs = ["shaders/sky.frag"],
+    )
+
+    cc_binary(
+        name = "app",
+        srcs = ["main.cpp"],
+        deps = [":shaders"],
+    )
+
+    strlitgen_check_test(
+        name = "shaders_check",
+        embed = ":shaders",
+    )
+
+and main.cpp holds the shader's text in
+
+    static const char sky_frag[] =
+    #include "shaders/sky.frag.inc"
+    ;
+
+Each file is converted by one action of its own, into <name>.inc, where <name>
+is the file's path relative to the calling package, as strlitgen_generate()
+names it in CMake; a file from another package keeps its file name alone.
+
+Written for Bazel 4 and later: the rule uses only CcInfo, cc_common and
+attributes that those releases share, and loads nothing.
+"""
+
+StrlitgenInfo = provider(
+    doc = "The files a strlitgen_embed target converted, and what they became.",
+    fields = {
+        "srcs": "the converted files, in order",
+        "names": "each file's name, as it is included, without .inc",
+    },
+)
+
+def _package_path(ctx):
+    # The calling package's path below its output root, as a file's path is
+    # given: external/<repository>/<package> for a package of another
+    # repository.
+    parts = [part for part in [ctx.label.workspace_root, ctx.label.package] if part]
+    return "/".join(parts)
+
+def _output_name(src, package_path):
+    path = src.path
+    if src.root.path:
+        path = path[len(src.root.path) + 1:]
+    if not package_path:
+        return path
+    if path.startswith(package_path + "/"):
+        return path[len(package_path) + 1:]
+    return src.basename
+
+def _strlitgen_embed_impl(ctx):
+    package_path = _package_path(ctx)
+    outputs = []
+    names = []
+    owners = {}
+    for src in ctx.files.srcs:
+        name = _output_name(src, package_path)
+        if name in owners:
+            fail("%s and %s would both be converted to %s.inc; give one of them a target of its own" %
+                 (owners[name].short_path, src.short_path, name))
+        owners[name] = src
+        output = ctx.actions.declare_file(name + ".inc")
+        ctx.actions.run(
+            executable = ctx.executable._strlitgen,
+            arguments = [src.path, output.path],
+            inputs = [src],
+            outputs = [output],
+            mnemonic = "Strlitgen",
+            progress_message = "strlitgen %s" % name,
+        )
+        outputs.append(output)
+        names.append(name)
+
+    # The outputs are included by their names, below the package in the
+    # output tree.
+    include_dir = ctx.bin_dir.path
+    if package_path:
+        include_dir += "/" + package_path
+    return [
+        DefaultInfo(
+            files = depset(outputs),
+            # The files themselves, for a test that compares them.
+            runfiles = ctx.runfiles(files = ctx.files.srcs),
+        ),
+        CcInfo(compilation_context = cc_common.create_compilation_context(
+            headers = depset(outputs),
+            quote_includes = depset([include_dir]),
+        )),
+        StrlitgenInfo(srcs = ctx.files.srcs, names = names),
+    ]
+
+strlitgen_embed = rule(
+    implementation = _strlitgen_embed_impl,
+    doc = "Converts each file with strlitgen into <name>.inc, for a cc_* rule's deps.",
+    attrs = {
+        "srcs": attr.label_list(
+            allow_files = True,
+            mandatory = True,
+            doc = "The text files to embed.",
+        ),
+        "_strlitgen": attr.label(
+            default = Label("//:strlitgen"),
+            executable = True,
+            cfg = "exec",
+        ),
+    },
+)
+
+def _c_string(text):
+    # Each byte as a hexadecimal escape, which no compiler reads as anything
+    # else: not as a quote, a trigraph or a character to transcode.
+    digits = "0123456789abcdef"
+    escaped = []
+    for byte in text.elems():
+        code = _BYTE_CODES.get(byte)
+        if code == None:
+            fail("strlitgen_check_test: the path %r has a byte other than printable ASCII, " % text +
+                 "which the check program cannot name")
+        escaped.append("\\x" + digits[code // 16] + digits[code % 16])
+    return '"' + "".join(escaped) + '"'
+
+# Starlark has no ord(): the codes of the bytes a path may hold.
+_PRINTABLE = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"
+_BYTE_CODES = {_PRINTABLE[i]: 32 + i for i in range(len(_PRINTABLE))}
+
+def _strlitgen_check_main_impl(ctx):
+    info = ctx.attr.embed[StrlitgenInfo]
+    texts = []
+    entries = []
+    for index in range(len(info.srcs)):
+        src = info.srcs[index]
+        name = info.names[index]
+        texts.append("static const char text_%d[] =\n#include \"%s.inc\"\n;\n" % (index, name))
+
+        # The test runs in its runfiles, where each file lies at its short
+        # path; those of other repositories start with "../".
+        entries.append("  {%s, text_%d, sizeof text_%d - 1},\n" % (_c_string(src.short_path), index, index))
+    ctx.actions.write(
+        output = ctx.outputs.out,
+        content = """/* Made by strlitgen_check_test for %s. */
+#include "strlitgen_check.h"
+
+%s
+static const struct strlitgen_embedded files[] = {
+%s};
+
+int main(void) {
+  return strlitgen_check_files(files, sizeof files / sizeof files[0], stdout);
+}
+""" % (ctx.attr.embed.label, "".join(texts), "".join(entries)),
+    )
+
+_strlitgen_check_main = rule(
+    implementation = _strlitgen_check_main_impl,
+    attrs = {
+        "embed": attr.label(mandatory = True, providers = [StrlitgenInfo]),
+        "out": attr.output(mandatory = True),
+    },
+)
+
+def strlitgen_check_test(name, embed, **kwargs):
+    """A test that each string compiled from `embed`'s outputs holds its file's text.
+
+    It fails, naming the file, line and column, where the compiler read an
+    escape in the text (a '\\n' in a character literal, a backslash in a
+    comment), as strlitgen_generate(... CHECK) does in CMake. The program is
+    C; other arguments (copts, size, tags) go to its cc_test.
+    """
+    main = name + "_main.c"
+    _strlitgen_check_main(
+        name = name + "_main",
+        embed = embed,
+        out = main,
+        testonly = True,
+    )
+    native.cc_test(
+        name = name,
+        srcs = [main],
+        deps = [embed, Label("//:strlitgen_check")],
+        data = [embed],
+        **kwargs
+    )
