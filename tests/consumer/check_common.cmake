@@ -1,11 +1,23 @@
 # Included by check_consumer.cmake for ROUTE=common: what does not depend on
 # the generator, built once with an installed strlitgen.
 
+# Copies a project of this folder into the work folder, sets `project` to it,
+# and configures and builds it.
+macro(build_project name)
+  set(project "${WORK_DIR}/${name}")
+  file(COPY "${CMAKE_CURRENT_LIST_DIR}/${name}/" DESTINATION "${project}")
+  run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
+  run(${CMAKE_COMMAND} --build "${project}/build")
+endmacro()
+
+# Once its files are mended, a project builds again and its CHECK passes.
+function(expect_check_passes project)
+  run(${CMAKE_COMMAND} --build "${project}/build")
+  run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure)
+endfunction()
+
 # CHECK on a kernel with '\n' in a character literal and \x41 in a comment.
-set(project "${WORK_DIR}/check_project")
-file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_project/" DESTINATION "${project}")
-run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
-run(${CMAKE_COMMAND} --build "${project}/build")
+build_project(check_project)
 execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 set(dirty "${project}/kernels/dirty.cl")
@@ -36,15 +48,11 @@ expect_ctest_failure("${project}/build"
 file(READ "${tab}" text)
 string(REPLACE "'\\t'" "9" text "${text}")
 file(WRITE "${tab}" "${text}")
-run(${CMAKE_COMMAND} --build "${project}/build")
-run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure)
+expect_check_passes("${project}")
 
 # The check reads the output as the target does: a C99 target sees the
 # trigraph, a C++17 one does not.
-set(project "${WORK_DIR}/check_as_target")
-file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_as_target/" DESTINATION "${project}")
-run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
-run(${CMAKE_COMMAND} --build "${project}/build")
+build_project(check_as_target)
 expect_ctest_failure("${project}/build"
   "${project}/trigraph.cl:2:15: the embedded text differs from the file here\n  file has \"??=\" (3 bytes), string holds '#'\n"
   "${project}/cafe.txt:1:4: the embedded text differs from the file here\n  file has \"\\xc3\\xa9\" (2 bytes), string holds the byte 0xe9\n")
