@@ -15,36 +15,17 @@ void print_message(std::string_view text) { std::cerr << text << '\n' << std::fl
 
 namespace {
 
-// UTF-16 to UTF-8 by hand: path::u8string() throws on a surrogate without
-// its pair, which NTFS allows in a name. Such a code unit is written as
-// U+FFFD, so that the message stays one line of valid UTF-8.
+// Windows' own conversion: without WC_ERR_INVALID_CHARS it writes a
+// surrogate without its pair, which NTFS allows in a name, as U+FFFD, so the
+// message stays one line of valid UTF-8 (path::u8string() would throw).
 std::string to_utf8(std::wstring_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = static_cast<char16_t>(text[i]);
-    const bool high = c >= 0xD800 && c <= 0xDBFF;
-    const bool low_follows = i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-    if (high && low_follows) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(text[++i]) - 0xDC00);
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+  const int length = static_cast<int>(text.size());
+  // 0 for an empty text, as for a failure: nothing to write then.
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+  if (size > 0) {
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, out.data(), size, nullptr, nullptr);
   }
   return out;
 }
