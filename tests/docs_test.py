@@ -4,8 +4,9 @@
 - Every relative link in README.md, CONTRIBUTING.md, docs/*.md and the
   examples' README.md files leads to a file that exists, and a link to a
   heading (#...) to a heading of that file.
-- Every GIT_TAG they show resolves in a clone of the repository (a value in
-  angle brackets is a placeholder and is skipped).
+- Every GIT_TAG they show resolves in the repository the checkout came from,
+  as a tag, a branch or a commit (a value in angle brackets is a
+  placeholder and is skipped).
 - Every `cmake --install` they show strips what it installs.
 - README.md's FetchContent block, pasted into a project and configured
   without STRLITGEN_GIT_REPOSITORY, stops with a message that names it.
@@ -59,7 +60,7 @@ def check_links(root, docs, failures):
                 failures.append(f"{where}: no heading #{anchor} in {path.name}")
 
 
-def check_git_tags(root, docs, work, failures):
+def check_git_tags(root, docs, failures):
     tags = set()
     for doc in docs:
         for tag in re.findall(r"\bGIT_TAG\s+([^\s)]+)", doc.read_text(encoding="utf-8")):
@@ -71,17 +72,20 @@ def check_git_tags(root, docs, work, failures):
                       capture_output=True).returncode != 0:
         print(f"skipped: {root} is not a git checkout; GIT_TAG values not resolved")
         return
-    clone = work / "clone"
-    subprocess.run(["git", "clone", "-q", "--no-checkout", str(root), str(clone)], check=True)
     for doc, tag in sorted(tags):
-        # What FetchContent's checkout finds: a tag, a branch of the remote or
-        # a commit.
+        # What a clone of the repository that the checkout came from finds
+        # for FetchContent's checkout: a tag, a branch there (a branch of the
+        # checkout, or one it tracks), or a commit.
+        refs = [f"refs/tags/{tag}", f"refs/heads/{tag}", tag]
+        refs += subprocess.run(["git", "-C", root, "for-each-ref", "--format=%(refname)",
+                                f"refs/remotes/*/{tag}"],
+                               capture_output=True, text=True).stdout.split()
         resolved = any(
-            subprocess.run(["git", "-C", clone, "rev-parse", "--verify", "--quiet",
+            subprocess.run(["git", "-C", root, "rev-parse", "--verify", "--quiet",
                             f"{ref}^{{commit}}"], capture_output=True).returncode == 0
-            for ref in (f"refs/tags/{tag}", f"refs/remotes/origin/{tag}", tag))
+            for ref in refs)
         if not resolved:
-            failures.append(f"{doc}: GIT_TAG {tag} does not resolve in a clone")
+            failures.append(f"{doc}: GIT_TAG {tag} does not resolve in the repository")
 
 
 def check_install_commands(root, docs, failures):
@@ -115,7 +119,7 @@ def main():
     docs = documents(root)
     failures = []
     check_links(root, docs, failures)
-    check_git_tags(root, docs, work, failures)
+    check_git_tags(root, docs, failures)
     check_install_commands(root, docs, failures)
     check_fetchcontent_unset(root, work, failures)
     if failures:
