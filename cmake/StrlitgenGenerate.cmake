@@ -44,6 +44,8 @@ include_guard(GLOBAL)
 
 # CHECK: _strlitgen_add_check(), beside the sources it builds.
 include("${CMAKE_CURRENT_LIST_DIR}/check/StrlitgenCheck.cmake")
+# MSVC's limits on a string: _strlitgen_add_limits().
+include("${CMAKE_CURRENT_LIST_DIR}/StrlitgenLimits.cmake")
 
 # The tool to run, and what the outputs depend on for it.
 function(_strlitgen_tool target out_tool out_depends)
@@ -310,6 +312,7 @@ function(strlitgen_generate)
   list(REVERSE reversed)
   target_sources("${arg_TARGET}" PRIVATE ${reversed})
   target_include_directories("${arg_TARGET}" PRIVATE "${output_dir}${config_suffix}")
+  _strlitgen_add_limits("${arg_TARGET}" "${inputs}")
   if(arg_CHECK)
     _strlitgen_add_check("${arg_TARGET}" "${inputs}" "${names}" "${output_dir}${config_suffix}")
   endif()
