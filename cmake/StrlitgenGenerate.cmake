@@ -1,5 +1,5 @@
 # strlitgen_generate(TARGET <target> FILES <file>... [OUTPUT_DIR <dir>]
-#                    [OUT_VAR <var>] [CHECK])
+#                    [OUT_VAR <var>] [CHECK] [TABLE <name> [TABLE_BASE <dir>]])
 #
 # Converts each file with strlitgen at build time into <OUTPUT_DIR>/<name>.inc,
 # adds the outputs to the target's sources and OUTPUT_DIR to its private
@@ -28,6 +28,11 @@
 # program compiles the outputs as the target does and compares each string
 # with its file's text (check/StrlitgenCheck.cmake).
 #
+# With TABLE, the call's texts are also given by their include names in
+# <OUTPUT_DIR>/<name>.h (StrlitgenTable.cmake). Each call's texts are measured
+# against MSVC's limits on a string before the target compiles
+# (StrlitgenLimits.cmake).
+#
 # When cross-compiling, the tool must run on the build host: the cache variable
 # STRLITGEN_EXECUTABLE names it, and is looked for on the PATH, then beside
 # the strlitgen package found (a build host's package, found by strlitgen_DIR).
@@ -46,6 +51,8 @@ include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/check/StrlitgenCheck.cmake")
 # MSVC's limits on a string: _strlitgen_add_limits().
 include("${CMAKE_CURRENT_LIST_DIR}/StrlitgenLimits.cmake")
+# TABLE: _strlitgen_add_table().
+include("${CMAKE_CURRENT_LIST_DIR}/StrlitgenTable.cmake")
 
 # The tool to run, and what the outputs depend on for it.
 function(_strlitgen_tool target out_tool out_depends)
@@ -170,13 +177,14 @@ function(_strlitgen_claim output input)
 endfunction()
 
 function(strlitgen_generate)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "CHECK" "TARGET;OUTPUT_DIR;OUT_VAR" "FILES")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "CHECK" "TARGET;OUTPUT_DIR;OUT_VAR;TABLE;TABLE_BASE"
+                        "FILES")
   if(arg_UNPARSED_ARGUMENTS)
     list(JOIN arg_UNPARSED_ARGUMENTS " " unknown)
     message(FATAL_ERROR "strlitgen_generate: unknown arguments: ${unknown}")
   endif()
   # A keyword given an empty value is most often an unset variable.
-  foreach(keyword IN ITEMS OUTPUT_DIR OUT_VAR)
+  foreach(keyword IN ITEMS OUTPUT_DIR OUT_VAR TABLE TABLE_BASE)
     if(keyword IN_LIST ARGV AND "${arg_${keyword}}" STREQUAL "")
       message(FATAL_ERROR "strlitgen_generate: ${keyword} is given an empty value")
     endif()
@@ -218,6 +226,10 @@ function(strlitgen_generate)
   if(arg_CHECK AND NOT CMAKE_TESTING_ENABLED)
     message(FATAL_ERROR "strlitgen_generate: CHECK adds a CTest test, and testing is not "
                         "enabled here: call include(CTest) or enable_testing() first")
+  endif()
+
+  if(arg_TABLE_BASE AND NOT arg_TABLE)
+    message(FATAL_ERROR "strlitgen_generate: TABLE_BASE goes with TABLE <name>")
   endif()
 
   _strlitgen_tool("${arg_TARGET}" tool tool_depends)
@@ -303,6 +315,13 @@ function(strlitgen_generate)
     list(APPEND outputs "${output}")
   endforeach()
 
+  if(arg_TABLE)
+    if(NOT arg_TABLE_BASE)
+      set(arg_TABLE_BASE "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    _strlitgen_table_arguments("${arg_TABLE}" "${arg_TABLE_BASE}" "${inputs}" include_names)
+  endif()
+
   # Ninja writes the commands in the order of the target's sources. When the
   # comparison finds the tool unchanged, it clears the outputs in that order,
   # and for each one scans the inputs of the file that includes them up to the
@@ -313,6 +332,10 @@ function(strlitgen_generate)
   target_sources("${arg_TARGET}" PRIVATE ${reversed})
   target_include_directories("${arg_TARGET}" PRIVATE "${output_dir}${config_suffix}")
   _strlitgen_add_limits("${arg_TARGET}" "${inputs}")
+  if(arg_TABLE)
+    _strlitgen_add_table("${arg_TARGET}" "${arg_TABLE}" "${include_names}" "${names}"
+                         "${output_dir}")
+  endif()
   if(arg_CHECK)
     _strlitgen_add_check("${arg_TARGET}" "${inputs}" "${names}" "${output_dir}${config_suffix}")
   endif()
