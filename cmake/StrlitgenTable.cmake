@@ -1,17 +1,11 @@
 # strlitgen_generate(... TABLE <name> [TABLE_BASE <dir>]): the call's texts by
-# name, in <OUTPUT_DIR>/<name>.h and a source compiled into the target:
-#
-#   enum { <name>_count = N };
-#   extern const char* <name>_names[];    the include names
-#   extern const char* <name>_texts[];    the texts, each ending in a zero
-#   extern const size_t <name>_lengths[]; their lengths without it
-#   const char* <name>_find(const char* name, size_t* length);
-#
-# in the order of FILES. The arrays are what nvrtcCreateProgram (headers,
-# includeNames) and clCompileProgram (header_include_names) take as they are;
-# clCreateProgramWithSource takes a text and its length. A file's include
-# name is its path relative to TABLE_BASE (relative to the current source
-# directory, which it defaults to), as a kernel's #include writes it.
+# name, in <OUTPUT_DIR>/<name>.h and a source compiled into the target, made
+# from the templates in table/: <name>_count, and the arrays <name>_names,
+# <name>_texts and <name>_lengths in the order of FILES, as nvrtcCreateProgram
+# (headers, includeNames) and clCompileProgram (header_include_names) take
+# them; <name>_find() looks a text up by its name. A file's include name is
+# its path relative to TABLE_BASE (relative to the current source directory,
+# which it defaults to), as a kernel's #include writes it.
 # Included by StrlitgenGenerate.cmake.
 
 include_guard(GLOBAL)
@@ -47,7 +41,6 @@ endfunction()
 # outputs: the call's outputs' names, without .inc, below the target's include
 # directory for them; the table's files go into header_dir.
 function(_strlitgen_add_table target table include_names outputs header_dir)
-  list(LENGTH include_names count)
   set(texts "")
   set(names "")
   set(pointers "")
@@ -72,71 +65,24 @@ function(_strlitgen_add_table target table include_names outputs header_dir)
                         "give each table a name of its own")
   endif()
   set_property(GLOBAL PROPERTY "_strlitgen_table:${header_dir}/${table}.h" ON)
-  string(TOUPPER "${table}" guard)
-  file(WRITE "${header_dir}/${table}.h.new"
-"/* Made by strlitgen_generate(TABLE) for the target ${target}: its texts by
- * the names a kernel's #include gives them. */
-#ifndef ${guard}_STRLITGEN_TABLE_H
-#define ${guard}_STRLITGEN_TABLE_H
-
-#include <stddef.h>
-
-#ifdef __cplusplus
-extern \"C\" {
-#endif
-
-enum { ${table}_count = ${count} };
-/* Not const themselves, since clCompileProgram and clCreateProgramWithSource
- * take a const char** for these. */
-extern const char* ${table}_names[];
-extern const char* ${table}_texts[];
-extern const size_t ${table}_lengths[];
-
-/* The text whose include name is `name`, with its length in *length unless
- * that is null; a null pointer if there is none. */
-const char* ${table}_find(const char* name, size_t* length);
-
-#ifdef __cplusplus
-}
-#endif
-
-#endif
-")
+  # The C in the templates beside this file, which Bazel's rule fills too.
+  set(MADE_FOR "strlitgen_generate(TABLE) for the target ${target}")
+  set(TABLE "${table}")
+  string(TOUPPER "${table}_STRLITGEN_TABLE_H" GUARD)
+  set(COUNT ${index})
+  set(TEXTS "${texts}")
+  set(NAMES "${names}")
+  set(POINTERS "${pointers}")
+  set(LENGTHS "${lengths}")
   # The source in C where the project has C, else in C++, which it also is.
   set(extension c)
   if(NOT CMAKE_C_COMPILER_LOADED)
     set(extension cpp)
   endif()
-  file(WRITE "${header_dir}/${table}.${extension}.new"
-"/* Made by strlitgen_generate(TABLE) for the target ${target}. */
-#include \"${table}.h\"
-
-#include <string.h>
-
-${texts}
-const char* ${table}_names[] = {
-${names}};
-const char* ${table}_texts[] = {
-${pointers}};
-const size_t ${table}_lengths[] = {
-${lengths}};
-
-const char* ${table}_find(const char* name, size_t* length) {
-  size_t i;
-  for (i = 0; i < sizeof ${table}_lengths / sizeof ${table}_lengths[0]; ++i) {
-    if (strcmp(${table}_names[i], name) == 0) {
-      if (length != NULL) *length = ${table}_lengths[i];
-      return ${table}_texts[i];
-    }
-  }
-  return NULL;
-}
-")
-  # Written through copies, which touch the files only when they change.
-  foreach(file IN ITEMS "${table}.h" "${table}.${extension}")
-    configure_file("${header_dir}/${file}.new" "${header_dir}/${file}" COPYONLY)
-    file(REMOVE "${header_dir}/${file}.new")
-  endforeach()
+  # configure_file touches a file only when it changes.
+  set(templates "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/table")
+  configure_file("${templates}/strlitgen_table.h.in" "${header_dir}/${table}.h" @ONLY)
+  configure_file("${templates}/strlitgen_table.c.in" "${header_dir}/${table}.${extension}" @ONLY)
   set(source "${header_dir}/${table}.${extension}")
   target_sources("${target}" PRIVATE "${source}")
   # The texts' length is no fault of the target's: C's 4,095 bytes under
