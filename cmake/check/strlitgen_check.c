@@ -488,6 +488,26 @@ int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, 
   return status;
 }
 
+char* strlitgen_join(const char* const* pieces, size_t count, size_t* size) {
+  size_t i;
+  size_t at = 0;
+  char* joined;
+  *size = 0;
+  for (i = 0; i < count; ++i) *size += strlen(pieces[i]);
+  joined = STRLITGEN_CAST(char*, malloc(*size + 1));
+  if (joined == NULL) {
+    say(stdout, "strlitgen check: out of memory\n");
+    return NULL;
+  }
+  for (i = 0; i < count; ++i) {
+    const size_t length = strlen(pieces[i]);
+    memcpy(joined + at, pieces[i], length);
+    at += length;
+  }
+  joined[at] = '\0';
+  return joined;
+}
+
 #ifdef _WIN32
 /* The command line in UTF-8: the narrow arguments are in the ANSI code page,
  * which cannot name every folder. */

@@ -30,6 +30,11 @@ struct strlitgen_embedded {
  * agree, and returns 0 if all agree, else 1. Paths are taken as they are. */
 int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, FILE* out);
 
+/* The strings of strlitgen_generate(ARRAY)'s form joined into one, in memory
+ * from malloc, with its length without the terminating zero in *size; a null
+ * pointer if memory ran out. Each string ends at its first zero byte. */
+char* strlitgen_join(const char* const* pieces, size_t count, size_t* size);
+
 /* The check program's main: the directories that the paths are relative to
  * come on the command line, so that the program's source names no folder of
  * the checkout it was made in. Prints to standard output. */

@@ -35,5 +35,10 @@ files = {
     # Line 2: 16,381, its CR gone.
     "literal_crlf.cl": b"short\r\n" + b"w" * 16380 + b"\r\n",
 }
+# Long lines of escapes that the compiler reads, outside quotes and in them,
+# trigraphs and UTF-8, for the array form to cut without changing a byte.
+unit = (b"c = '\\x41'; d = '\\101'; e = '\\\\'; f = \"\\x41 \\\"q\\\" \\\\\"; "
+        b"g = '\\u00e9'; ??/ ??= ??? \xc3\xa9 ")
+files["escapes.cl"] = b"".join(unit * (250 + n) + b"\n" for n in range(3)) + b"short\\\nend\n"
 for name, content in files.items():
     (folder / name).write_bytes(content)
