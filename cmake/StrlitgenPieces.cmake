@@ -73,21 +73,45 @@ string(REPLACE "]" "${close_mark}" content "${content}")
 string(REGEX REPLACE "\n$" "" content "${content}")
 string(REPLACE "\n" ";" lines "${content}")
 
-# The literals, each within the literal's limit, and their bytes.
-set(literals "")
-set(sizes "")
+# The bytes the marks stand for, in the file.
+function(write_out text)
+  string(REPLACE "${backslash_mark}" "\\\\" text "${text}")
+  string(REPLACE "${semicolon_mark}" ";" text "${text}")
+  string(REPLACE "${open_mark}" "[" text "${text}")
+  string(REPLACE "${close_mark}" "]" text "${text}")
+  file(APPEND "${OUTPUT}.part" "${text}")
+endfunction()
+
+# Adds a literal of `bytes` bytes to the piece being made, after writing that
+# piece out if the literal would not fit. Each piece is written when it is
+# full, so that no variable grows with the file.
+set(piece "")
+set(piece_bytes 0)
+function(add_literal literal bytes)
+  math(EXPR after "${piece_bytes} + ${bytes}")
+  if(after GREATER string_limit)
+    write_out("${piece},\n")
+    set(piece "")
+    set(after ${bytes})
+  endif()
+  set(piece "${piece}${literal}\n" PARENT_SCOPE)
+  set(piece_bytes ${after} PARENT_SCOPE)
+endfunction()
+
+# Written beside the output, which it becomes when whole: a build stopped on
+# the way leaves no output that looks made.
+file(WRITE "${OUTPUT}.part" "")
 foreach(line IN LISTS lines)
   # strlitgen's line is a double quote, the body, a double quote.
   string(REGEX REPLACE "^\"(.*)\"$" "\\1" body "${line}")
   body_bytes("${body}" bytes)
   if(bytes LESS_EQUAL literal_limit)
-    list(APPEND literals "${line}")
-    list(APPEND sizes ${bytes})
+    add_literal("${line}" ${bytes})
     continue()
   endif()
   # Cut into literals that fit, unit by unit: an escape sequence or a byte.
-  # No cut inside a trigraph, nor before a UTF-8 continuation byte: a
-  # cut waits for the next place it may go, for which the cuts aim 16 bytes
+  # No cut inside a trigraph, nor before a UTF-8 continuation byte: a cut
+  # waits for the next place it may go, for which the cuts aim 16 bytes
   # short of the limit.
   string(REGEX MATCHALL "${escape}|${trigraph_escape}|[^\\\\]" units "${body}")
   math(EXPR aim "${literal_limit} - 16")
@@ -106,8 +130,7 @@ foreach(line IN LISTS lines)
       string(HEX "${unit}" unit_hex)
       if(NOT (previous STREQUAL "?" AND unit MATCHES "^[?=/'()!<>-]$")
          AND NOT unit_hex MATCHES "^[89ab]")
-        list(APPEND literals "\"${part}\"")
-        list(APPEND sizes ${part_bytes})
+        add_literal("\"${part}\"" ${part_bytes})
         set(part "")
         set(part_bytes 0)
       endif()
@@ -116,26 +139,7 @@ foreach(line IN LISTS lines)
     math(EXPR part_bytes "${part_bytes} + ${made}")
     set(previous "${unit}")
   endforeach()
-  list(APPEND literals "\"${part}\"")
-  list(APPEND sizes ${part_bytes})
+  add_literal("\"${part}\"" ${part_bytes})
 endforeach()
-
-# The pieces: as many literals as fit, in order.
-set(pieces "")
-set(piece_bytes 0)
-foreach(literal bytes IN ZIP_LISTS literals sizes)
-  math(EXPR after "${piece_bytes} + ${bytes}")
-  if(after GREATER string_limit)
-    string(APPEND pieces ",\n")
-    set(after ${bytes})
-  endif()
-  string(APPEND pieces "${literal}\n")
-  set(piece_bytes ${after})
-endforeach()
-string(APPEND pieces ",\n")
-
-string(REPLACE "${backslash_mark}" "\\\\" pieces "${pieces}")
-string(REPLACE "${semicolon_mark}" ";" pieces "${pieces}")
-string(REPLACE "${open_mark}" "[" pieces "${pieces}")
-string(REPLACE "${close_mark}" "]" pieces "${pieces}")
-file(WRITE "${OUTPUT}" "${pieces}")
+write_out("${piece},\n")
+file(RENAME "${OUTPUT}.part" "${OUTPUT}")
