@@ -323,6 +323,52 @@ static int resume(struct expected_text* expected, const struct strlitgen_embedde
   return -1;
 }
 
+/* Reads the rest of a line from its first difference with the string on,
+ * showing its first bytes in *found. Returns the line's bytes from the
+ * difference on; *byte is the last one read. */
+static size_t finish_line(struct expected_text* expected, struct difference* found, int* byte) {
+  size_t rest = 1;
+  while (*byte != '\n' && *byte != end_of_text) {
+    *byte = next_expected(expected);
+    if (*byte != end_of_text) ++rest;
+    add_shown(found, *byte);
+  }
+  return rest;
+}
+
+/* After a line that differs, which ended with `byte`, and the `reported`th
+ * printed: where the string may take up the file's next line, in `places`.
+ * Returns how many; 0, having said why if it is not plain, where the
+ * comparison stops. */
+static size_t next_places(FILE* out, const char* path, const struct strlitgen_embedded* embedded,
+                          const struct difference* found, size_t rest, int byte,
+                          unsigned long reported, struct resumption* places) {
+  size_t count = 0;
+  size_t start;
+  /* Past the file's end or the string's, nothing more differs. */
+  if (byte == end_of_text || found->at >= embedded->size) return 0;
+  if (reported == STRLITGEN_CHECK_MOST_LINES) {
+    say(out, path);
+    say(out, ": the check stops after ");
+    say_number(out, STRLITGEN_CHECK_MOST_LINES);
+    say(out, " differing lines; the rest is not compared\n");
+    return 0;
+  }
+  for (start = found->at; start <= found->at + rest && start <= embedded->size; ++start) {
+    if (start == 0 || embedded->text[start - 1] == '\n') {
+      places[count].start = start;
+      places[count].matched = 0;
+      places[count].agrees = 1;
+      if (++count == most_resumptions) break;
+    }
+  }
+  if (count == 0) {
+    say(out, path);
+    say(out, ": the string has no line that could follow this one; the rest is not compared\n");
+  }
+  return count;
+}
+
 /* Compares the file with its string, printing the first difference of each
  * line that differs, up to STRLITGEN_CHECK_MOST_LINES of them. After a line
  * that differs, the comparison takes up the file's next line where the
@@ -335,9 +381,8 @@ static unsigned long compare(struct expected_text* expected,
   unsigned long reported = 0;
   size_t at = 0;
   for (;;) {
-    size_t rest = 1;
-    size_t count = 0;
-    size_t start;
+    size_t rest;
+    size_t count;
     int agreeing;
     int byte = next_expected(expected);
     if (byte == string_at(embedded, at)) {
@@ -346,50 +391,18 @@ static unsigned long compare(struct expected_text* expected,
       continue;
     }
     start_difference(&found, expected, byte, at);
-    while (byte != '\n' && byte != end_of_text) {
-      byte = next_expected(expected);
-      if (byte != end_of_text) ++rest;
-      add_shown(&found, byte);
-    }
-    for (;;) {
+    rest = finish_line(expected, &found, &byte);
+    do {
       /* A file that cannot be read is said so, with no differences. */
       if (expected->in.failed) return reported;
       print_difference(out, path, embedded, &found);
-      if (++reported == STRLITGEN_CHECK_MOST_LINES || byte == end_of_text) {
-        if (byte != end_of_text) {
-          say(out, path);
-          say(out, ": the check stops after ");
-          say_number(out, STRLITGEN_CHECK_MOST_LINES);
-          say(out, " differing lines; the rest is not compared\n");
-        }
-        return reported;
-      }
-      /* Past the string's end, the rest of the file is all that differs. */
-      if (found.at >= embedded->size) return reported;
-      count = 0;
-      for (start = found.at; start <= found.at + rest && start <= embedded->size &&
-                             count < most_resumptions;
-           ++start) {
-        if (start == 0 || embedded->text[start - 1] == '\n') {
-          places[count].start = start;
-          places[count].matched = 0;
-          places[count].agrees = 1;
-          ++count;
-        }
-      }
-      if (count == 0) {
-        say(out, path);
-        say(out, ": the string has no line that could follow this one; the rest is not "
-                 "compared\n");
-        return reported;
-      }
+      ++reported;
+      count = next_places(out, path, embedded, &found, rest, byte, reported, places);
+      if (count == 0) return reported;
       agreeing = resume(expected, embedded, places, count, &found, &rest, &byte);
-      if (agreeing >= 0) {
-        if (byte == end_of_text) return reported;
-        at = places[agreeing].start + places[agreeing].matched;
-        break;
-      }
-    }
+    } while (agreeing < 0);
+    if (byte == end_of_text) return reported;
+    at = places[agreeing].start + places[agreeing].matched;
   }
 }
 
