@@ -2,7 +2,7 @@
 beside it (<output>.string), by what a C compiler builds from them: the
 pieces joined are the one string's bytes, no literal is over 16,380 bytes and
 no piece over 65,535 with its terminating zero. Prints the figures, exits 1
-on a fault.
+on a fault. Where the text is UTF-8, each literal must be too.
 
 Usage: check_pieces.py OUTPUT WORK_DIR C_COMPILER [OPTION...]"""
 import subprocess
@@ -64,6 +64,23 @@ program = program.replace(b"ONE", (str(output) + ".string").encode())
 program = program.replace(b"PIECES", str(output).encode())
 program = program.replace(
     b"SIZES", b"".join(b"  sizeof(" + literal + b") - 1,\n" for literal in literals))
+# A compiler that reads the source as UTF-8 reads each literal on its own: a
+# character cut in two would be two bad ones.
+text_is_utf8 = True
+try:
+    Path(str(output) + ".string").read_bytes().decode("utf-8")
+except UnicodeDecodeError:
+    text_is_utf8 = False
+cut_characters = 0
+if text_is_utf8:
+    for literal in literals:
+        try:
+            literal.decode("utf-8")
+        except UnicodeDecodeError:
+            cut_characters += 1
+if cut_characters:
+    print(f"{cut_characters} literals begin or end inside a UTF-8 character")
+    sys.exit(1)
 source = work / "check_pieces.c"
 source.write_bytes(program)
 subprocess.run(compiler + ["-w", "-o", str(work / "check_pieces"), str(source)], check=True)

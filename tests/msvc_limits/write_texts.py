@@ -39,6 +39,9 @@ files = {
 # trigraphs and UTF-8, for the array form to cut without changing a byte.
 unit = (b"c = '\\x41'; d = '\\101'; e = '\\\\'; f = \"\\x41 \\\"q\\\" \\\\\"; "
         b"g = '\\u00e9'; ??/ ??= ??? \xc3\xa9 ")
-files["escapes.cl"] = b"".join(unit * (250 + n) + b"\n" for n in range(3)) + b"short\\\nend\n"
+files["escapes.cl"] = (b"".join(unit * (250 + n) + b"\n" for n in range(3)) +
+                       # Where a cut by the bytes alone would fall inside a
+                       # trigraph, or inside a character of two bytes.
+                       b"??=" * 6000 + b"\n" + b"x" + b"\xc3\xa9" * 9000 + b"\n" + b"short\\\nend\n")
 for name, content in files.items():
     (folder / name).write_bytes(content)
