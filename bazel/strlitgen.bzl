@@ -86,11 +86,11 @@ def _strlitgen_embed_impl(ctx):
     if package_path:
         include_dir += "/" + package_path
     return [
-        DefaultInfo(
-            files = depset(outputs),
-            # The files themselves, for a test that compares them.
-            runfiles = ctx.runfiles(files = ctx.files.srcs),
-        ),
+        # The files themselves are no runfiles: a program that embeds them
+        # ships without their sources. Only the check test reads them, from
+        # this output group.
+        DefaultInfo(files = depset(outputs)),
+        OutputGroupInfo(strlitgen_sources = depset(ctx.files.srcs)),
         CcInfo(compilation_context = cc_common.create_compilation_context(
             headers = depset(outputs),
             quote_includes = depset([include_dir]),
@@ -263,10 +263,16 @@ def strlitgen_check_test(name, embed, **kwargs):
         out = main,
         testonly = True,
     )
+    native.filegroup(
+        name = name + "_sources",
+        srcs = [embed],
+        output_group = "strlitgen_sources",
+        testonly = True,
+    )
     native.cc_test(
         name = name,
         srcs = [main],
         deps = [embed, Label("//:strlitgen_check")],
-        data = [embed],
+        data = [name + "_sources"],
         **kwargs
     )
