@@ -28,6 +28,12 @@ strlitgen_generate(TARGET app FILES \"a\${semicolon}b.txt\")|b.txt: CMake cannot
   "empty_output_dir|error|strlitgen_generate(TARGET app FILES present.txt OUTPUT_DIR \"\${unset}\")|strlitgen_generate: OUTPUT_DIR is given an empty value"
   "empty_out_var|error|strlitgen_generate(TARGET app OUT_VAR \"\" FILES present.txt)|strlitgen_generate: OUT_VAR is given an empty value"
   "unquoted_empty_out_var|error|strlitgen_generate(TARGET app FILES present.txt OUT_VAR \${unset})|strlitgen_generate: OUT_VAR is given an empty value"
+  "table_name_not_c|error|strlitgen_generate(TARGET app FILES present.txt TABLE 9x)|TABLE 9x: the table's name begins its C names"
+  "table_base_alone|error|strlitgen_generate(TARGET app FILES present.txt TABLE_BASE sub)|TABLE_BASE goes with TABLE <name>"
+  "outside_table_base|error|strlitgen_generate(TARGET app FILES present.txt TABLE t TABLE_BASE sub)|@dir@/present.txt is not below TABLE_BASE @dir@/sub"
+  "table_and_array|error|strlitgen_generate(TARGET app FILES present.txt TABLE t ARRAY)|TABLE gives each text as one string, and ARRAY as an array"
+  "same_table_twice|error|strlitgen_generate(TARGET app FILES present.txt TABLE t)
+strlitgen_generate(TARGET app FILES sub/../main.c TABLE t)|two calls make the table @dir@/build/strlitgen/app/t.h"
   # An alias stands for its target; targets that compile nothing are refused.
   "alias_target|ok|add_executable(ns::app ALIAS app)
 strlitgen_generate(TARGET ns::app FILES present.txt OUT_VAR made)
