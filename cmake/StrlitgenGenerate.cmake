@@ -95,42 +95,44 @@ function(_strlitgen_tool target out_tool out_depends)
 
   # A tool from outside the build may be replaced by one with an older time
   # stamp: a reproducible package dates its files to its release. So the
-  # outputs depend on a copy of it that the target's build refreshes at each
-  # build, and only when the content differs, so that the copy's time stamp
-  # says when the tool changed. The always-run input makes Make and Ninja run
-  # the comparison at every build; the byproduct has Ninja read the copy's
-  # time stamp again afterwards (Make does so after any command). An
-  # unchanged tool so costs one comparison and converts nothing. No comment:
-  # Make would start a process to print it.
-  set(base "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen")
-  set(dir "${base}")
+  # outputs depend on a copy of it that one target of the build tree
+  # refreshes at each build, and only when the content differs, so that the
+  # copy's time stamp says when the tool changed. Every calling target
+  # depends on that one target: a build runs one comparison, whatever the
+  # number of targets. A custom target always runs; its byproduct has Ninja
+  # read the copy's time stamp again afterwards (Make does so in each target's
+  # build, which starts after it). An unchanged tool so costs one comparison
+  # and converts nothing.
+  set(dir "${CMAKE_BINARY_DIR}/CMakeFiles/strlitgen")
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   if(multi_config)
     string(APPEND dir "/$<CONFIG>")
   endif()
   set(copy "${dir}/strlitgen${CMAKE_EXECUTABLE_SUFFIX}")
   set(${out_depends} "${copy}" PARENT_SCOPE)
-  get_property(made TARGET "${target}" PROPERTY _strlitgen_tool_copy SET)
-  if(made)
-    return()
+  set(compare_target strlitgen_compare_tool)
+  if(NOT TARGET ${compare_target})
+    # Among CMake's own files, which go only with the whole build tree.
+    foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES ITEMS "")
+      string(REPLACE "$<CONFIG>" "${config}" made "${dir}")
+      file(MAKE_DIRECTORY "${made}")
+    endforeach()
+    # install -C copies only when the content differs, as copy_if_different
+    # does, and starts in a fraction of the time that cmake -E takes.
+    set(compare "${CMAKE_COMMAND}" -E copy_if_different)
+    if(CMAKE_HOST_UNIX)
+      set(compare install -C -m 755)
+    endif()
+    # Ninja prints a description, or else the command line; Make would start
+    # a process to print it.
+    set(description "")
+    if(CMAKE_GENERATOR MATCHES "Ninja")
+      set(description "strlitgen: comparing the installed tool with its copy")
+    endif()
+    add_custom_target(${compare_target} COMMAND ${compare} "${tool}" "${copy}"
+      BYPRODUCTS "${copy}" COMMENT "${description}" VERBATIM)
   endif()
-  set_property(TARGET "${target}" PROPERTY _strlitgen_tool_copy ON)
-  # Among CMake's own files, which go only with the whole build tree.
-  foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES ITEMS "")
-    string(REPLACE "$<CONFIG>" "${config}" made "${dir}")
-    file(MAKE_DIRECTORY "${made}")
-  endforeach()
-  set(every_build "${base}/every_build")
-  add_custom_command(OUTPUT "${every_build}" COMMENT "")
-  set_source_files_properties("${every_build}" PROPERTIES SYMBOLIC ON)
-  # install -C copies only when the content differs, as copy_if_different
-  # does, and starts in a fraction of the time that cmake -E takes.
-  set(compare "${CMAKE_COMMAND}" -E copy_if_different)
-  if(CMAKE_HOST_UNIX)
-    set(compare install -C -m 755)
-  endif()
-  add_custom_command(OUTPUT "${copy}" COMMAND ${compare} "${tool}" "${copy}"
-    DEPENDS "${every_build}" BYPRODUCTS "${dir}/restat" COMMENT "" VERBATIM)
+  add_dependencies("${target}" ${compare_target})
 endfunction()
 
 # The output's name under OUTPUT_DIR, without .inc: the path below the
@@ -276,24 +278,27 @@ function(strlitgen_generate)
                           "in its path (${output}); rename the file or choose another OUTPUT_DIR")
     endif()
     _strlitgen_claim("${output}" "${input}")
-    # Make does not create an output's folder. A file in each folder, which
-    # goes when the folder does, is made before the folder's outputs: a
-    # command for each folder, not for each file.
-    get_filename_component(parent "${output}" DIRECTORY)
-    set(folder_mark "${parent}/.strlitgen-${arg_TARGET}")
-    get_property(marked GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" SET)
-    if(NOT marked)
-      set_property(GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" ON)
-      add_custom_command(OUTPUT "${folder_mark}"
-        COMMAND "${CMAKE_COMMAND}" -E make_directory "${parent}"
-        COMMAND "${CMAKE_COMMAND}" -E touch "${folder_mark}"
-        COMMENT "" VERBATIM)
+    # Ninja makes an output's folder; Make does not. There, a folder inside
+    # each output folder, which goes when that folder does and whose time
+    # stamp nothing changes, is made before the folder's outputs: one process
+    # for each folder, and none in a build with nothing to do.
+    set(folder_mark "")
+    if(NOT CMAKE_GENERATOR MATCHES "Ninja")
+      get_filename_component(parent "${output}" DIRECTORY)
+      set(folder_mark "${parent}/.strlitgen-${arg_TARGET}")
+      get_property(marked GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" SET)
+      if(NOT marked)
+        set_property(GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" ON)
+        add_custom_command(OUTPUT "${folder_mark}"
+          COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder_mark}"
+          COMMENT "" VERBATIM)
+      endif()
     endif()
     add_custom_command(
       OUTPUT "${output}"
       COMMAND "${tool}" "${input}" "${output}"
       MAIN_DEPENDENCY "${input}"
-      DEPENDS "${tool_depends}" "${folder_mark}"
+      DEPENDS ${tool_depends} ${folder_mark}
       COMMENT "strlitgen ${name}"
       VERBATIM)
     list(APPEND inputs "${input}")
