@@ -52,6 +52,8 @@ ${licence}
 else()
   install(FILES README.md LICENSE CHANGELOG.md DESTINATION ${doc_dir})
 endif()
+# The reference that README.md links to, where its links lead.
+install(DIRECTORY docs/ DESTINATION ${doc_dir}/docs FILES_MATCHING PATTERN "*.md")
 
 set(CPACK_PACKAGE_NAME strlitgen)
 set(CPACK_PACKAGE_VENDOR "the strlitgen authors")

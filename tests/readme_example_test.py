@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The README's example is what strlitgen does: its blur.cl is the fixture
 tests/fixtures/blur.cl, and the output it shows is what strlitgen writes. Its
-Meson block is examples/meson/meson.build, whole.
+Meson block, in docs/meson-make.md, is examples/meson/meson.build, whole.
 
 Usage: readme_example_test.py STRLITGEN README FIXTURE WORK_DIR
 """
@@ -29,11 +29,13 @@ def main():
     if written != shown_output:
         sys.exit(f"strlitgen writes:\n{written}\nREADME shows:\n{shown_output}")
     # The Meson build file is shown whole, so that it works when copied.
-    shown_meson = re.search(r"```meson\n(.*?)```", text, re.S).group(1)
-    meson = os.path.join(os.path.dirname(readme), "examples", "meson", "meson.build")
+    root = os.path.dirname(readme)
+    with open(os.path.join(root, "docs", "meson-make.md"), encoding="utf-8") as f:
+        shown_meson = re.search(r"```meson\n(.*?)```", f.read(), re.S).group(1)
+    meson = os.path.join(root, "examples", "meson", "meson.build")
     with open(meson, encoding="utf-8") as f:
         if f.read() != shown_meson:
-            sys.exit(f"README's Meson block differs from {meson}")
+            sys.exit(f"docs/meson-make.md's Meson block differs from {meson}")
     print("the README's example is what strlitgen writes")
 
 
