@@ -5,7 +5,8 @@ cmake_minimum_required(VERSION 3.20)
 # the way a user's project would, with GENERATOR, and checks that the program
 # holds the shader, that a build with nothing changed does not run strlitgen,
 # and that changing the shader or the tool does, and that its CHECK test
-# passes.
+# passes. ROUTE=installed also builds many_targets/, whose four targets in two
+# directories share one comparison of the tool.
 #
 # ROUTE=common holds what does not depend on the generator, with an installed
 # strlitgen and Ninja: check_project/, whose CHECK test must name the kernel
