@@ -4,11 +4,12 @@
 #
 # The program has two parts. The comparison (strlitgen_check.c) is ours and
 # built with fixed options, never the target's: a project's -Werror,
-# sanitizers or style flags are not for it. The generated source that holds
-# the strings reads the outputs as the target does: in the target's language,
-# standard and extensions, with its compile options, definitions and include
-# directories, and with the link options that those need (a sanitizer's or
-# coverage's runtime). The language and standard are read at the end of the
+# sanitizers, style flags or link-time optimization are not for it. The
+# generated source that holds the strings reads the outputs as the target
+# does: in the target's language, standard and extensions, with its compile
+# options, definitions and include directories, and with the link options
+# that those need (a sanitizer's or coverage's runtime), but none that
+# chooses the program's kind or entry point. The language and standard are read at the end of the
 # directory, so a source or a standard set after the call counts.
 #
 # The generated sources name no folder of the checkout: each file is named
