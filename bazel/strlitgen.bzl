@@ -86,11 +86,11 @@ def _strlitgen_embed_impl(ctx):
     if package_path:
         include_dir += "/" + package_path
     return [
-        DefaultInfo(
-            files = depset(outputs),
-            # The files themselves, for a test that compares them.
-            runfiles = ctx.runfiles(files = ctx.files.srcs),
-        ),
+        # The files themselves are no runfiles: a program that embeds them
+        # ships without their sources. Only the check test reads them, from
+        # this output group.
+        DefaultInfo(files = depset(outputs)),
+        OutputGroupInfo(strlitgen_sources = depset(ctx.files.srcs)),
         CcInfo(compilation_context = cc_common.create_compilation_context(
             headers = depset(outputs),
             quote_includes = depset([include_dir]),
@@ -167,6 +167,87 @@ _strlitgen_check_main = rule(
     },
 )
 
+def _table_name(name, base):
+    # The name a kernel's #include gives the file: below `base`.
+    if not base:
+        return name
+    if not name.startswith(base + "/"):
+        fail("strlitgen_table: %s is not below base %s, so it has no include name" % (name, base))
+    return name[len(base) + 1:]
+
+def _strlitgen_table_sources_impl(ctx):
+    info = ctx.attr.embed[StrlitgenInfo]
+    table = ctx.attr.table
+    texts = []
+    names = []
+    pointers = []
+    lengths = []
+    for index in range(len(info.names)):
+        name = info.names[index]
+        texts.append("static const char text_%d[] =\n#include \"%s.inc\"\n;\n" % (index, name))
+        names.append("  %s,\n" % _c_string(_table_name(name, ctx.attr.base)))
+        pointers.append("  text_%d,\n" % index)
+        lengths.append("  sizeof text_%d - 1,\n" % index)
+    substitutions = {
+        "@MADE_FOR@": "strlitgen_table for %s" % ctx.attr.embed.label,
+        "@TABLE@": table,
+        "@GUARD@": table.upper() + "_STRLITGEN_TABLE_H",
+        "@COUNT@": str(len(info.names)),
+        "@TEXTS@": "".join(texts),
+        "@NAMES@": "".join(names),
+        "@POINTERS@": "".join(pointers),
+        "@LENGTHS@": "".join(lengths),
+    }
+    ctx.actions.expand_template(template = ctx.file._header, output = ctx.outputs.header,
+                                substitutions = substitutions)
+    ctx.actions.expand_template(template = ctx.file._source, output = ctx.outputs.source,
+                                substitutions = substitutions)
+
+_strlitgen_table_sources = rule(
+    implementation = _strlitgen_table_sources_impl,
+    attrs = {
+        "embed": attr.label(mandatory = True, providers = [StrlitgenInfo]),
+        "table": attr.string(mandatory = True),
+        "base": attr.string(),
+        "header": attr.output(mandatory = True),
+        "source": attr.output(mandatory = True),
+        "_header": attr.label(default = Label("//:cmake/table/strlitgen_table.h.in"),
+                              allow_single_file = True),
+        "_source": attr.label(default = Label("//:cmake/table/strlitgen_table.c.in"),
+                              allow_single_file = True),
+    },
+)
+
+def strlitgen_table(name, embed, base = "", **kwargs):
+    """A cc_library with `embed`'s texts by name, as strlitgen_generate(TABLE) gives them.
+
+    Its header, included as "<name>.h", declares <name>_count, the arrays
+    <name>_names, <name>_texts and <name>_lengths that nvrtcCreateProgram and
+    clCompileProgram take, and <name>_find(). A file's include name is its
+    name in `embed` below the folder `base` of the package. Other arguments
+    (visibility, tags) go to the cc_library.
+    """
+    if not name.replace("_", "a").isalnum() or name[0].isdigit():
+        fail("strlitgen_table: the name %s begins the table's C names, so it takes " % name +
+             "letters, digits and '_', and no digit first")
+    _strlitgen_table_sources(
+        name = name + "_sources",
+        embed = embed,
+        table = name,
+        base = base,
+        header = name + "/" + name + ".h",
+        source = name + "/" + name + ".c",
+    )
+    package = native.package_name()
+    native.cc_library(
+        name = name,
+        srcs = [name + "/" + name + ".c"],
+        hdrs = [name + "/" + name + ".h"],
+        strip_include_prefix = "/" + (package + "/" if package else "") + name,
+        deps = [embed],
+        **kwargs
+    )
+
 def strlitgen_check_test(name, embed, **kwargs):
     """A test that each string compiled from `embed`'s outputs holds its file's text.
 
@@ -182,10 +263,16 @@ def strlitgen_check_test(name, embed, **kwargs):
         out = main,
         testonly = True,
     )
+    native.filegroup(
+        name = name + "_sources",
+        srcs = [embed],
+        output_group = "strlitgen_sources",
+        testonly = True,
+    )
     native.cc_test(
         name = name,
         srcs = [main],
         deps = [embed, Label("//:strlitgen_check")],
-        data = [embed],
+        data = [name + "_sources"],
         **kwargs
     )

@@ -1,5 +1,5 @@
 # strlitgen_generate(TARGET <target> FILES <file>... [OUTPUT_DIR <dir>]
-#                    [OUT_VAR <var>] [CHECK])
+#                    [OUT_VAR <var>] [CHECK] [ARRAY] [TABLE <name> [TABLE_BASE <dir>]])
 #
 # Converts each file with strlitgen at build time into <OUTPUT_DIR>/<name>.inc,
 # adds the outputs to the target's sources and OUTPUT_DIR to its private
@@ -28,6 +28,13 @@
 # program compiles the outputs as the target does and compares each string
 # with its file's text (check/StrlitgenCheck.cmake).
 #
+# With ARRAY, each output holds its text as an array of strings within
+# MSVC's limits instead (StrlitgenPieces.cmake). With TABLE, the call's texts
+# are also given by their include names in
+# <OUTPUT_DIR>/<name>.h (StrlitgenTable.cmake). Each call's texts are measured
+# against MSVC's limits on a string before the target compiles
+# (StrlitgenLimits.cmake).
+#
 # When cross-compiling, the tool must run on the build host: the cache variable
 # STRLITGEN_EXECUTABLE names it, and is looked for on the PATH, then beside
 # the strlitgen package found (a build host's package, found by strlitgen_DIR).
@@ -44,6 +51,10 @@ include_guard(GLOBAL)
 
 # CHECK: _strlitgen_add_check(), beside the sources it builds.
 include("${CMAKE_CURRENT_LIST_DIR}/check/StrlitgenCheck.cmake")
+# MSVC's limits on a string: _strlitgen_add_limits().
+include("${CMAKE_CURRENT_LIST_DIR}/StrlitgenLimits.cmake")
+# TABLE: _strlitgen_add_table().
+include("${CMAKE_CURRENT_LIST_DIR}/StrlitgenTable.cmake")
 
 # The tool to run, and what the outputs depend on for it.
 function(_strlitgen_tool target out_tool out_depends)
@@ -224,8 +235,8 @@ function(_strlitgen_misspelled word keywords out_keyword)
 endfunction()
 
 function(strlitgen_generate)
-  set(options CHECK)
-  set(one_value_keywords TARGET OUTPUT_DIR OUT_VAR)
+  set(options CHECK ARRAY)
+  set(one_value_keywords TARGET OUTPUT_DIR OUT_VAR TABLE TABLE_BASE)
   set(multi_value_keywords FILES)
   cmake_parse_arguments(PARSE_ARGV 0 arg "${options}" "${one_value_keywords}"
                         "${multi_value_keywords}")
@@ -244,7 +255,7 @@ function(strlitgen_generate)
                         "${keyword_list}")
   endif()
   # A keyword given an empty value is most often an unset variable.
-  foreach(keyword IN ITEMS OUTPUT_DIR OUT_VAR)
+  foreach(keyword IN ITEMS OUTPUT_DIR OUT_VAR TABLE TABLE_BASE)
     if(keyword IN_LIST ARGV AND "${arg_${keyword}}" STREQUAL "")
       message(FATAL_ERROR "strlitgen_generate: ${keyword} is given an empty value")
     endif()
@@ -287,6 +298,14 @@ function(strlitgen_generate)
   if(arg_CHECK AND NOT CMAKE_TESTING_ENABLED)
     message(FATAL_ERROR "strlitgen_generate: CHECK adds a CTest test, and testing is not "
                         "enabled here: call include(CTest) or enable_testing() first")
+  endif()
+
+  if(arg_TABLE_BASE AND NOT arg_TABLE)
+    message(FATAL_ERROR "strlitgen_generate: TABLE_BASE goes with TABLE <name>")
+  endif()
+  if(arg_TABLE AND arg_ARRAY)
+    message(FATAL_ERROR "strlitgen_generate: TABLE gives each text as one string, and ARRAY "
+                        "as an array; make the table in a call without ARRAY")
   endif()
 
   _strlitgen_tool("${arg_TARGET}" tool tool_depends)
@@ -368,17 +387,33 @@ function(strlitgen_generate)
           COMMENT "" VERBATIM)
       endif()
     endif()
+    # The array form is made from the one-string form, which stays beside it.
+    set(commands COMMAND "${tool}" "${input}" "${output}")
+    set(pieces_script "")
+    if(arg_ARRAY)
+      set(pieces_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/StrlitgenPieces.cmake")
+      set(commands COMMAND "${tool}" "${input}" "${output}.string"
+                   COMMAND "${CMAKE_COMMAND}" "-DINPUT=${output}.string" "-DOUTPUT=${output}"
+                           -P "${pieces_script}")
+    endif()
     add_custom_command(
       OUTPUT "${output}"
-      COMMAND "${tool}" "${input}" "${output}"
+      ${commands}
       MAIN_DEPENDENCY "${input}"
-      DEPENDS ${tool_depends} ${folder_mark}
+      DEPENDS ${tool_depends} ${folder_mark} ${pieces_script}
       COMMENT "strlitgen ${name}"
       VERBATIM)
     list(APPEND inputs "${input}")
     list(APPEND names "${name}")
     list(APPEND outputs "${output}")
   endforeach()
+
+  if(arg_TABLE)
+    if(NOT arg_TABLE_BASE)
+      set(arg_TABLE_BASE "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    _strlitgen_table_arguments("${arg_TABLE}" "${arg_TABLE_BASE}" "${inputs}" include_names)
+  endif()
 
   # Ninja writes the commands in the order of the target's sources. When the
   # comparison finds the tool unchanged, it clears the outputs in that order,
@@ -389,8 +424,17 @@ function(strlitgen_generate)
   list(REVERSE reversed)
   target_sources("${arg_TARGET}" PRIVATE ${reversed})
   target_include_directories("${arg_TARGET}" PRIVATE "${output_dir}${config_suffix}")
+  # The array form is within the limits by its making.
+  if(NOT arg_ARRAY)
+    _strlitgen_add_limits("${arg_TARGET}" "${inputs}")
+  endif()
+  if(arg_TABLE)
+    _strlitgen_add_table("${arg_TARGET}" "${arg_TABLE}" "${include_names}" "${names}"
+                         "${output_dir}")
+  endif()
   if(arg_CHECK)
-    _strlitgen_add_check("${arg_TARGET}" "${inputs}" "${names}" "${output_dir}${config_suffix}")
+    _strlitgen_add_check("${arg_TARGET}" "${inputs}" "${names}" "${output_dir}${config_suffix}"
+                         "${arg_ARRAY}")
   endif()
   if(arg_OUT_VAR)
     set(${arg_OUT_VAR} "${outputs}" PARENT_SCOPE)

@@ -60,6 +60,38 @@ std::vector<check_case> all_cases() {
     e.text += "\n\n";
     first_read.push_back(e);
   }
+  // A kernel with five backslashes outside quotes, each read as an escape.
+  const entry five_escapes{
+      "__kernel void k(__global char* out) {\n"
+      "  out[0] = '\\n';\n"
+      "  out[1] = '\\t';\n"
+      "  int same = 1;\n"
+      "  out[2] = '\\\\';\n"
+      "  out[3] = '\\x41';\n"
+      "  out[4] = '\\0';\n"
+      "}\n",
+      "__kernel void k(__global char* out) {\n"
+      "  out[0] = '\n';\n"
+      "  out[1] = '\t';\n"
+      "  int same = 1;\n"
+      "  out[2] = '\\';\n"
+      "  out[3] = 'A';\n"
+      "  out[4] = '"s + '\0' + "';\n"
+      "}\n\n"};
+  // More lines that differ than are printed.
+  entry many_escapes;
+  std::string many_printed;
+  for (int line = 1; line <= 25; ++line) {
+    many_escapes.file += "'\\t'\n";
+    many_escapes.text += "'\t'\n";
+    if (line <= 20) {
+      many_printed += "{0}:" + std::to_string(line) +
+                      ":2: the embedded text differs from the file here\n"
+                      "  file has \"\\t\" (2 bytes), string holds a tab\n";
+    }
+  }
+  many_escapes.text += "\n";
+  many_printed += "{0}: the check stops after 20 differing lines; the rest is not compared\n";
   return {
       // What the file comes back as.
       {"plain_text_and_final_line_feed",
@@ -140,6 +172,66 @@ std::vector<check_case> all_cases() {
        "{0}:3:2: the embedded text differs from the file here\n"
        "  file has \"\\t\" (2 bytes), string holds a tab\n",
        1},
+      // Every line that differs, in one run.
+      {"every_differing_line",
+       {five_escapes},
+       "{0}:2:13: the embedded text differs from the file here\n"
+       "  file has \"\\n\" (2 bytes), string holds a line feed\n"
+       "{0}:3:13: the embedded text differs from the file here\n"
+       "  file has \"\\t\" (2 bytes), string holds a tab\n"
+       // The string holds one of the two backslashes.
+       "{0}:5:14: the embedded text differs from the file here\n"
+       "  file has \"\\'\" (2 bytes), string holds '''\n"
+       "{0}:6:13: the embedded text differs from the file here\n"
+       "  file has \"\\x41\" (4 bytes), string holds 'A'\n"
+       "{0}:7:13: the embedded text differs from the file here\n"
+       "  file has \"\\0\" (2 bytes), string holds the byte 0x00\n",
+       1},
+      {"first_difference_of_a_line_and_the_next_line",
+       {{"'\\t' '\\n'\nok\\t\n", "'\t' '\n'\nok\t\n\n"}},
+       "{0}:1:2: the embedded text differs from the file here\n"
+       "  file has \"\\t\" (2 bytes), string holds a tab\n"
+       "{0}:2:3: the embedded text differs from the file here\n"
+       "  file has \"\\t\" (2 bytes), string holds a tab\n",
+       1},
+      {"differences_around_a_continuation",
+       {{"#define A '\\t' \\\n  + 1\nx\\ty\n", "#define A '\t'   + 1\nx\ty\n\n"}},
+       "{0}:1:12: the embedded text differs from the file here\n"
+       "  file has \"\\t\" (2 bytes), string holds a tab\n"
+       "{0}:3:2: the embedded text differs from the file here\n"
+       "  file has \"\\t\" (2 bytes), string holds a tab\n",
+       1},
+      {"differences_past_the_first_read",
+       {{long_line + "\\t\n" + long_line + "\\n\n" + long_line + "\\t\n",
+         long_line + "\t\n" + long_line + "\n\n" + long_line + "\t\n\n"}},
+       "{0}:1:40001: the embedded text differs from the file here\n"
+       "  file has \"\\t\" (2 bytes), string holds a tab\n"
+       "{0}:2:40001: the embedded text differs from the file here\n"
+       "  file has \"\\n\" (2 bytes), string holds a line feed\n"
+       "{0}:3:40001: the embedded text differs from the file here\n"
+       "  file has \"\\t\" (2 bytes), string holds a tab\n",
+       1},
+      {"a_line_the_string_lacks",
+       {{"a\nlost\nb\nc\\t\n", "a\nb\nc\t\n\n"}},
+       "{0}:2:1: the embedded text differs from the file here\n"
+       "  file has \"lost\" (4 bytes), string holds 'b'\n"
+       "{0}:4:2: the embedded text differs from the file here\n"
+       "  file has \"\\t\" (2 bytes), string holds a tab\n",
+       1},
+      {"string_ends_after_a_difference",
+       {{"a\\t\nb\nc\n", "a\t\nb\n"}},
+       "{0}:1:2: the embedded text differs from the file here\n"
+       "  file has \"\\t\" (2 bytes), string holds a tab\n"
+       "{0}:3:1: the embedded text differs from the file here\n"
+       "  file has \"c\" (1 byte), string holds the end of the string\n",
+       1},
+      {"string_with_no_line_to_follow",
+       {{"a\\t\nb\n", "a\tzzzzzz\nb\n\n"}},
+       "{0}:1:2: the embedded text differs from the file here\n"
+       "  file has \"\\t<line feed>\" (3 bytes), string holds a tab\n"
+       "{0}: the string has no line that could follow this one; the rest is not compared\n",
+       1},
+      {"at_most_twenty_lines", {many_escapes}, many_printed, 1},
       // Files that cannot be read, and several files in one program.
       {"missing_file", {{std::string(missing), "\n"}}, "{0}: cannot be read\n", 1},
       {"directory", {{std::string(directory), "\n"}}, "{0}: cannot be read\n", 1},

@@ -2,9 +2,11 @@
 // compilers, must hold the fixture's text with continuation lines joined.
 
 #include "compiled_text.h"
+#include "strlitgen_check.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,10 @@ const char cpp_kernel_crlf[] =  // NOLINT(modernize-avoid-c-arrays)
 // The README's example.
 const char blur_source[] =  // NOLINT(modernize-avoid-c-arrays)
 #include "fixtures/blur.cl.inc"
+    ;
+
+const char five_escapes[] =  // NOLINT(modernize-avoid-c-arrays)
+#include "fixtures/five_escapes.cl.inc"
     ;
 
 // Written by hand from tests/fixtures/kernel.cl. The char literal '\t' comes
@@ -62,6 +68,29 @@ TEST(CompiledText, CCompilerHoldsTheFixture) {
 TEST(CompiledText, CrLfFixtureHoldsTheSameText) {
   EXPECT_EQ(std::string(cpp_kernel_crlf, sizeof cpp_kernel_crlf - 1), expected);
   EXPECT_EQ(std::string(c_kernel_crlf, c_kernel_crlf_size), expected);
+}
+
+// The check that strlitgen_generate(CHECK) builds, on a string the compiler
+// built: each of the five escapes it read is reported, in one run.
+TEST(CompiledText, CheckReportsEveryEscapeTheCompilerRead) {
+  const std::string path = FIXTURES_DIR "/five_escapes.cl";
+  const strlitgen_embedded file{path.c_str(), five_escapes, sizeof five_escapes - 1, 0};
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(strlitgen_check_files(&file, 1, out), 1);
+  std::rewind(out);
+  std::string printed;
+  for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) printed += static_cast<char>(c);
+  EXPECT_EQ(std::fclose(out), 0);
+  const std::string here = ": the embedded text differs from the file here\n";
+  EXPECT_EQ(printed, path + ":3:15" + here +
+                         "  file has \"\\n\" (2 bytes), string holds a line feed\n" + path +
+                         ":4:15" + here + "  file has \"\\t\" (2 bytes), string holds a tab\n" +
+                         path + ":5:15" + here +
+                         "  file has \"\\x41\" (4 bytes), string holds 'A'\n" + path + ":7:15" +
+                         here + "  file has \"\\101\" (4 bytes), string holds 'A'\n" + path +
+                         ":8:15" + here +
+                         "  file has \"\\0\" (2 bytes), string holds the byte 0x00\n");
 }
 
 }  // namespace

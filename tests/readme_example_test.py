@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The README's example is what strlitgen does: its blur.cl is the fixture
-tests/fixtures/blur.cl, and the output it shows is what strlitgen writes. Its
-Meson block, in docs/meson-make.md, is examples/meson/meson.build, whole.
+tests/fixtures/blur.cl, and the output it shows is what strlitgen writes. The
+files that docs/ shows whole ("the whole `examples/routes/meson.build`:")
+are shown as they are.
 
 Usage: readme_example_test.py STRLITGEN README FIXTURE WORK_DIR
 """
@@ -28,14 +29,22 @@ def main():
         written = f.read()
     if written != shown_output:
         sys.exit(f"strlitgen writes:\n{written}\nREADME shows:\n{shown_output}")
-    # The Meson build file is shown whole, so that it works when copied.
+    # The example files that docs/ shows whole are shown as they are, so that
+    # they work when copied: each block introduced as "the whole `FILE`".
     root = os.path.dirname(readme)
-    with open(os.path.join(root, "docs", "meson-make.md"), encoding="utf-8") as f:
-        shown_meson = re.search(r"```meson\n(.*?)```", f.read(), re.S).group(1)
-    meson = os.path.join(root, "examples", "meson", "meson.build")
-    with open(meson, encoding="utf-8") as f:
-        if f.read() != shown_meson:
-            sys.exit(f"docs/meson-make.md's Meson block differs from {meson}")
+    shown_whole = 0
+    for doc in sorted(os.listdir(os.path.join(root, "docs"))):
+        if not doc.endswith(".md"):
+            continue
+        with open(os.path.join(root, "docs", doc), encoding="utf-8") as f:
+            blocks = re.findall(r"whole\s+`([^`]+)`[^\n]*:\n\n```\w*\n(.*?)```", f.read(), re.S)
+        for name, block in blocks:
+            with open(os.path.join(root, name), encoding="utf-8") as f:
+                if f.read() != block:
+                    sys.exit(f"docs/{doc} shows {name} otherwise than it is")
+            shown_whole += 1
+    if shown_whole == 0:
+        sys.exit("docs/ shows no example file whole")
     print("the README's example is what strlitgen writes")
 
 

@@ -47,7 +47,9 @@ function(_strlitgen_check_name input bases out_number out_path)
   set(${out_path} "${path}" PARENT_SCOPE)
 endfunction()
 
-function(_strlitgen_add_check target inputs names output_dir)
+# array: whether the outputs hold the array form, whose strings the program
+# joins before it compares them.
+function(_strlitgen_add_check target inputs names output_dir array)
   set(templates "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   if(CMAKE_C_COMPILER_LOADED)
     set(core_language C)
@@ -68,6 +70,7 @@ function(_strlitgen_add_check target inputs names output_dir)
   _strlitgen_check_bases(bases)
   set(texts "")
   set(entries "")
+  set(joins "")
   set(index 0)
   foreach(input include_name IN ZIP_LISTS inputs names)
     # An #include "..." cannot name a file with a double quote; <...> can,
@@ -86,13 +89,44 @@ function(_strlitgen_add_check target inputs names output_dir)
     # anything else: not as a quote, a trigraph or a character to transcode.
     string(HEX "${path}" path)
     string(REGEX REPLACE "(..)" "\\\\x\\1" path "${path}")
-    string(APPEND texts "static const char text_${index}[] =\n#include ${include}\n;\n")
-    string(APPEND entries "  {\"${path}\", text_${index}, sizeof text_${index} - 1, ${base}},\n")
+    if(array)
+      string(APPEND texts "static const char* const text_${index}[] = {\n#include ${include}\n};\n")
+      string(APPEND entries "  {\"${path}\", NULL, 0, ${base}},\n")
+      string(APPEND joins "  files[${index}].text = joined[${index}] = strlitgen_join(text_${index}, "
+                          "sizeof text_${index} / sizeof text_${index}[0], &files[${index}].size);\n")
+    else()
+      string(APPEND texts "static const char text_${index}[] =\n#include ${include}\n;\n")
+      string(APPEND entries "  {\"${path}\", text_${index}, sizeof text_${index} - 1, ${base}},\n")
+    endif()
     math(EXPR index "${index} + 1")
   endforeach()
   # The extension waits for the target's language; written through a copy,
   # which touches the source only when it changes.
-  file(WRITE "${dir}/strlitgen_check_main.new"
+  if(array)
+    list(LENGTH inputs count)
+    file(WRITE "${dir}/strlitgen_check_main.new"
+"/* Made by strlitgen_generate(CHECK ARRAY) for the target ${target}. */
+#include \"strlitgen_check.h\"
+
+#include <stdlib.h>
+
+${texts}
+int main(int argc, char** argv) {
+  struct strlitgen_embedded files[] = {
+${entries}  };
+  char* joined[${count}];
+  size_t i;
+  int status = 1;
+${joins}  for (i = 0; i < ${count}; ++i) {
+    if (joined[i] == NULL) break;
+  }
+  if (i == ${count}) status = strlitgen_check_main(argc, argv, files, ${count});
+  for (i = 0; i < ${count}; ++i) free(joined[i]);
+  return status;
+}
+")
+  else()
+    file(WRITE "${dir}/strlitgen_check_main.new"
 "/* Made by strlitgen_generate(CHECK) for the target ${target}. */
 #include \"strlitgen_check.h\"
 
@@ -104,6 +138,7 @@ int main(int argc, char** argv) {
   return strlitgen_check_main(argc, argv, files, sizeof files / sizeof files[0]);
 }
 ")
+  endif()
 
   # The comparison, with no option from the project's directories. A
   # project without C compiles it as C++, which it also is.

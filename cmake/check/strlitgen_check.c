@@ -218,31 +218,206 @@ static void print_place(FILE* out, const char* path, struct position where) {
   say(out, ": the embedded text differs from the file here\n");
 }
 
+/* The expected text's bytes and the string's as ints, with their ends as a
+ * value that no byte has, so that an end is compared like any byte. */
+enum { end_of_text = -1 };
+
+static int next_expected(struct expected_text* expected) {
+  char made;
+  return next_byte(expected, &made) ? STRLITGEN_CAST(unsigned char, made) : end_of_text;
+}
+
+static int string_at(const struct strlitgen_embedded* embedded, size_t at) {
+  return at < embedded->size ? STRLITGEN_CAST(unsigned char, embedded->text[at]) : end_of_text;
+}
+
+/* The first difference of a line: where it lies in the file and in the
+ * string, and the file's bytes from there to the line's end, up to four. */
+struct difference {
+  struct position where;
+  size_t at;
+  char shown[4];
+  size_t count; /* 0: the file had ended */
+};
+
+static void start_difference(struct difference* found, const struct expected_text* expected,
+                             int byte, size_t at) {
+  found->where = expected->last;
+  found->at = at;
+  found->count = 0;
+  if (byte != end_of_text) found->shown[found->count++] = STRLITGEN_CAST(char, byte);
+}
+
+static void add_shown(struct difference* found, int byte) {
+  if (byte != end_of_text && found->count > 0 && found->count < sizeof found->shown &&
+      found->shown[found->count - 1] != '\n') {
+    found->shown[found->count++] = STRLITGEN_CAST(char, byte);
+  }
+}
+
+static void print_difference(FILE* out, const char* path, const struct strlitgen_embedded* embedded,
+                             const struct difference* found) {
+  print_place(out, path, found->where);
+  if (found->count > 0) {
+    /* The file's bytes from the difference to the next one that the string
+     * has again. */
+    size_t run = 1;
+    while (run < found->count && found->at + 1 < embedded->size &&
+           found->shown[run] != embedded->text[found->at + 1]) {
+      ++run;
+    }
+    say(out, "  file has \"");
+    print_shown(out, found->shown, run);
+    say(out, "\" (");
+    say_number(out, STRLITGEN_CAST(unsigned long, run));
+    say(out, run == 1 ? " byte), string holds " : " bytes), string holds ");
+  } else {
+    say(out, "  file has ended, string holds ");
+  }
+  print_described(out, embedded->text, embedded->size, found->at);
+  say(out, "\n");
+}
+
+/* Where the string may take up the file's next line again after a line that
+ * differs: a start of one of the string's lines, no further on than the rest
+ * of the file's line, which the compiler can shorten (an escape read as one
+ * byte) but not lengthen. A few of them are followed at once. */
+struct resumption {
+  size_t start;
+  size_t matched;
+  int agrees;
+  struct difference found;
+};
+enum { most_resumptions = 8 };
+
+/* Reads the file's next line against each place the string may resume at.
+ * Returns the index of the first that agrees with all of the line, else -1
+ * with *found set to the difference of the one that agreed longest and *rest
+ * to the bytes of the line from there on; *byte is the line's last. */
+static int resume(struct expected_text* expected, const struct strlitgen_embedded* embedded,
+                  struct resumption* places, size_t count, struct difference* found,
+                  size_t* rest, int* byte) {
+  size_t length = 0;
+  size_t i;
+  size_t best = 0;
+  do {
+    *byte = next_expected(expected);
+    for (i = 0; i < count; ++i) {
+      if (!places[i].agrees) {
+        add_shown(&places[i].found, *byte);
+      } else if (*byte == string_at(embedded, places[i].start + length)) {
+        ++places[i].matched;
+      } else {
+        places[i].agrees = 0;
+        start_difference(&places[i].found, expected, *byte, places[i].start + length);
+      }
+    }
+    ++length;
+  } while (*byte != '\n' && *byte != end_of_text);
+  for (i = 0; i < count; ++i) {
+    if (places[i].agrees) return STRLITGEN_CAST(int, i);
+    if (places[i].matched > places[best].matched) best = i;
+  }
+  *found = places[best].found;
+  *rest = length - places[best].matched;
+  return -1;
+}
+
+/* Reads the rest of a line from its first difference with the string on,
+ * showing its first bytes in *found. Returns the line's bytes from the
+ * difference on; *byte is the last one read. */
+static size_t finish_line(struct expected_text* expected, struct difference* found, int* byte) {
+  size_t rest = 1;
+  while (*byte != '\n' && *byte != end_of_text) {
+    *byte = next_expected(expected);
+    if (*byte != end_of_text) ++rest;
+    add_shown(found, *byte);
+  }
+  return rest;
+}
+
+/* After a line that differs, which ended with `byte`, and the `reported`th
+ * printed: where the string may take up the file's next line, in `places`.
+ * Returns how many; 0, having said why if it is not plain, where the
+ * comparison stops. */
+static size_t next_places(FILE* out, const char* path, const struct strlitgen_embedded* embedded,
+                          const struct difference* found, size_t rest, int byte,
+                          unsigned long reported, struct resumption* places) {
+  size_t count = 0;
+  size_t start;
+  /* Past the file's end or the string's, nothing more differs. */
+  if (byte == end_of_text || found->at >= embedded->size) return 0;
+  if (reported == STRLITGEN_CHECK_MOST_LINES) {
+    say(out, path);
+    say(out, ": the check stops after ");
+    say_number(out, STRLITGEN_CHECK_MOST_LINES);
+    say(out, " differing lines; the rest is not compared\n");
+    return 0;
+  }
+  for (start = found->at; start <= found->at + rest && start <= embedded->size; ++start) {
+    if (start == 0 || embedded->text[start - 1] == '\n') {
+      places[count].start = start;
+      places[count].matched = 0;
+      places[count].agrees = 1;
+      if (++count == most_resumptions) break;
+    }
+  }
+  if (count == 0) {
+    say(out, path);
+    say(out, ": the string has no line that could follow this one; the rest is not compared\n");
+  }
+  return count;
+}
+
+/* Compares the file with its string, printing the first difference of each
+ * line that differs, up to STRLITGEN_CHECK_MOST_LINES of them. After a line
+ * that differs, the comparison takes up the file's next line where the
+ * string's lines agree with it again. Returns the number of lines printed. */
+static unsigned long compare(struct expected_text* expected,
+                             const struct strlitgen_embedded* embedded, const char* path,
+                             FILE* out) {
+  struct resumption places[most_resumptions];
+  struct difference found;
+  unsigned long reported = 0;
+  size_t at = 0;
+  for (;;) {
+    size_t rest;
+    size_t count;
+    int agreeing;
+    int byte = next_expected(expected);
+    if (byte == string_at(embedded, at)) {
+      if (byte == end_of_text) return reported;
+      ++at;
+      continue;
+    }
+    start_difference(&found, expected, byte, at);
+    rest = finish_line(expected, &found, &byte);
+    do {
+      /* A file that cannot be read is said so, with no differences. */
+      if (expected->in.failed) return reported;
+      print_difference(out, path, embedded, &found);
+      ++reported;
+      count = next_places(out, path, embedded, &found, rest, byte, reported, places);
+      if (count == 0) return reported;
+      agreeing = resume(expected, embedded, places, count, &found, &rest, &byte);
+    } while (agreeing < 0);
+    if (byte == end_of_text) return reported;
+    at = places[agreeing].start + places[agreeing].matched;
+  }
+}
+
 /* Returns 1 if the file agrees with its string, else 0. */
 static int check_one(const struct strlitgen_embedded* embedded, const char* path, FILE* out) {
   /* Large for a stack: one at a time, and never on another thread. */
   static struct expected_text expected;
-  /* The file's bytes from the difference on, to show up to four of them. */
-  char shown[4];
-  size_t count = 0;
-  size_t at = 0;
-  struct position where;
+  unsigned long reported = 0;
   memset(&expected, 0, sizeof expected);
   expected.next.line = 1;
   expected.next.column = 1;
   expected.last = expected.next;
-  where = expected.last;
   expected.in.file = open_for_reading(path);
   if (expected.in.file != NULL) {
-    while (next_byte(&expected, &shown[0])) {
-      if (at == embedded->size || shown[0] != embedded->text[at]) {
-        count = 1;
-        break;
-      }
-      ++at;
-    }
-    where = expected.last;
-    while (count > 0 && count < sizeof shown && next_byte(&expected, &shown[count])) ++count;
+    reported = compare(&expected, embedded, path, out);
     (void)fclose(expected.in.file); /* read only: closing loses nothing */
   }
   if (expected.in.file == NULL || expected.in.failed) {
@@ -250,24 +425,7 @@ static int check_one(const struct strlitgen_embedded* embedded, const char* path
     say(out, ": cannot be read\n");
     return 0;
   }
-  if (count == 0 && at == embedded->size) return 1;
-  print_place(out, path, where);
-  if (count > 0) {
-    /* The file's bytes from the difference to the next one that the string
-     * has again. */
-    size_t run = 1;
-    while (run < count && at + 1 < embedded->size && shown[run] != embedded->text[at + 1]) ++run;
-    say(out, "  file has \"");
-    print_shown(out, shown, run);
-    say(out, "\" (");
-    say_number(out, STRLITGEN_CAST(unsigned long, run));
-    say(out, run == 1 ? " byte), string holds " : " bytes), string holds ");
-  } else {
-    say(out, "  file has ended, string holds ");
-  }
-  print_described(out, embedded->text, embedded->size, at);
-  say(out, "\n");
-  return 0;
+  return reported == 0;
 }
 
 static int check_all(const struct strlitgen_embedded* files, const char* const* paths, size_t count,
@@ -341,6 +499,26 @@ int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, 
   status = check_all(files, paths, count, out);
   free(STRLITGEN_CAST(void*, paths));
   return status;
+}
+
+char* strlitgen_join(const char* const* pieces, size_t count, size_t* size) {
+  size_t i;
+  size_t at = 0;
+  char* joined;
+  *size = 0;
+  for (i = 0; i < count; ++i) *size += strlen(pieces[i]);
+  joined = STRLITGEN_CAST(char*, malloc(*size + 1));
+  if (joined == NULL) {
+    say(stdout, "strlitgen check: out of memory\n");
+    return NULL;
+  }
+  for (i = 0; i < count; ++i) {
+    const size_t length = strlen(pieces[i]);
+    memcpy(joined + at, pieces[i], length);
+    at += length;
+  }
+  joined[at] = '\0';
+  return joined;
 }
 
 #ifdef _WIN32

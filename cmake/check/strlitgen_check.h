@@ -21,10 +21,19 @@ struct strlitgen_embedded {
   size_t base;      /* 0, or n for the n-th directory on the command line */
 };
 
-/* Compares each string with the text its file should come back as, prints a
- * line for each file that differs and one naming the files that agree to
- * `out`, and returns 0 if all agree, else 1. Paths are taken as they are. */
+/* The most lines of one file whose differences are printed. */
+#define STRLITGEN_CHECK_MOST_LINES 20
+
+/* Compares each string with the text its file should come back as, prints to
+ * `out` the first difference of each line that differs (of up to
+ * STRLITGEN_CHECK_MOST_LINES lines a file) and a line naming the files that
+ * agree, and returns 0 if all agree, else 1. Paths are taken as they are. */
 int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, FILE* out);
+
+/* The strings of strlitgen_generate(ARRAY)'s form joined into one, in memory
+ * from malloc, with its length without the terminating zero in *size; a null
+ * pointer if memory ran out. Each string ends at its first zero byte. */
+char* strlitgen_join(const char* const* pieces, size_t count, size_t* size);
 
 /* The check program's main: the directories that the paths are relative to
  * come on the command line, so that the program's source names no folder of

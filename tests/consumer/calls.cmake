@@ -13,10 +13,10 @@ add_executable(later main.c)|there is no target named 'later' (define it, with a
   "directory_in_files|error|strlitgen_generate(TARGET app FILES sub)|sub is a directory"
   # A word that is no file and resembles a keyword is taken for it, whatever
   # its case; other words stay file names.
-  "stray_argument|error|strlitgen_generate(TARGET app OUTPUT dir FILES present.txt)|unknown arguments: OUTPUT dir (OUTPUT looks like OUTPUT_DIR). The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, CHECK"
-  "misspelled_files|error|strlitgen_generate(TARGET app FILE present.txt)|unknown arguments: FILE present.txt (FILE looks like FILES). The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, CHECK"
+  "stray_argument|error|strlitgen_generate(TARGET app OUTPUT dir FILES present.txt)|unknown arguments: OUTPUT dir (OUTPUT looks like OUTPUT_DIR). The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY"
+  "misspelled_files|error|strlitgen_generate(TARGET app FILE present.txt)|unknown arguments: FILE present.txt (FILE looks like FILES). The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY"
   "unknown_word|error|strlitgen_generate(TARGET app FILES present.txt QUIET)|no such file: QUIET"
-  "misspelled_check|error|strlitgen_generate(TARGET app FILES present.txt CHEK)|CHEK, among FILES, is no file and looks like the keyword CHECK misspelled. The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, CHECK"
+  "misspelled_check|error|strlitgen_generate(TARGET app FILES present.txt CHEK)|CHEK, among FILES, is no file and looks like the keyword CHECK misspelled. The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY"
   "misspelled_output_dir|error|strlitgen_generate(TARGET app FILES present.txt OUTPUTDIR gen)|OUTPUTDIR, among FILES, is no file and looks like the keyword OUTPUT_DIR misspelled"
   "misspelled_out_var|error|strlitgen_generate(TARGET app FILES present.txt out_vars made)|out_vars, among FILES, is no file and looks like the keyword OUT_VAR misspelled"
   "misspelled_target|error|strlitgen_generate(TARGETS app FILES present.txt)|unknown arguments: TARGETS app (TARGETS looks like TARGET)"
@@ -37,6 +37,12 @@ strlitgen_generate(TARGET app FILES \"a\${semicolon}b.txt\")|b.txt: CMake cannot
   "empty_output_dir|error|strlitgen_generate(TARGET app FILES present.txt OUTPUT_DIR \"\${unset}\")|strlitgen_generate: OUTPUT_DIR is given an empty value"
   "empty_out_var|error|strlitgen_generate(TARGET app OUT_VAR \"\" FILES present.txt)|strlitgen_generate: OUT_VAR is given an empty value"
   "unquoted_empty_out_var|error|strlitgen_generate(TARGET app FILES present.txt OUT_VAR \${unset})|strlitgen_generate: OUT_VAR is given an empty value"
+  "table_name_not_c|error|strlitgen_generate(TARGET app FILES present.txt TABLE 9x)|TABLE 9x: the table's name begins its C names"
+  "table_base_alone|error|strlitgen_generate(TARGET app FILES present.txt TABLE_BASE sub)|TABLE_BASE goes with TABLE <name>"
+  "outside_table_base|error|strlitgen_generate(TARGET app FILES present.txt TABLE t TABLE_BASE sub)|@dir@/present.txt is not below TABLE_BASE @dir@/sub"
+  "table_and_array|error|strlitgen_generate(TARGET app FILES present.txt TABLE t ARRAY)|TABLE gives each text as one string, and ARRAY as an array"
+  "same_table_twice|error|strlitgen_generate(TARGET app FILES present.txt TABLE t)
+strlitgen_generate(TARGET app FILES sub/../main.c TABLE t)|two calls make the table @dir@/build/strlitgen/app/t.h"
   # An alias stands for its target; targets that compile nothing are refused.
   "alias_target|ok|add_executable(ns::app ALIAS app)
 strlitgen_generate(TARGET ns::app FILES present.txt OUT_VAR made)

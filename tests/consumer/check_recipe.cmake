@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.20)
-# Builds the sky shader example by one of the README's other routes, runs it,
-# and checks what a rebuild does after the shader changes.
+# Builds the sky shader example by the README's FetchContent block, runs it,
+# and checks what a rebuild does after the shader changes. (Meson and Make
+# build examples/routes in tests/routes/run.)
 #
-# cmake -DRECIPE=make|meson|fetchcontent -DSOURCE_DIR=... -DBUILD_DIR=...
+# cmake -DRECIPE=fetchcontent -DSOURCE_DIR=... -DBUILD_DIR=...
 #       -DWORK_DIR=... -P check_recipe.cmake
 
 include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
@@ -13,20 +14,7 @@ set(prefix "${WORK_DIR}/prefix")
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
 set(path_env "PATH=${prefix}/bin:$ENV{PATH}")
 
-if(RECIPE STREQUAL "make")
-  file(COPY "${SOURCE_DIR}/examples/make/" DESTINATION "${src}")
-  set(shader "${src}/sky.frag")
-  set(program "${src}/embed_shader")
-  set(build_command make -C "${src}")
-  set(verbose "")  # make shows its commands anyway
-elseif(RECIPE STREQUAL "meson")
-  file(COPY "${SOURCE_DIR}/examples/meson/" DESTINATION "${src}")
-  run(${CMAKE_COMMAND} -E env "${path_env}" meson setup "${WORK_DIR}/build" "${src}")
-  set(shader "${src}/sky.frag")
-  set(program "${WORK_DIR}/build/embed_shader")
-  set(build_command ninja -C "${WORK_DIR}/build")
-  set(verbose -v)
-elseif(RECIPE STREQUAL "fetchcontent")
+if(RECIPE STREQUAL "fetchcontent")
   file(COPY "${SOURCE_DIR}/examples/embed_shader/main.cpp" "${SOURCE_DIR}/examples/embed_shader/shaders"
        "${CMAKE_CURRENT_LIST_DIR}/fetchcontent/CMakeLists.txt" DESTINATION "${src}")
   # The README's block, word for word.
@@ -75,31 +63,17 @@ elseif(RECIPE STREQUAL "fetchcontent")
   set(build_command ${CMAKE_COMMAND} --build "${WORK_DIR}/build")
   set(verbose -v)
 else()
-  message(FATAL_ERROR "RECIPE must be make, meson or fetchcontent")
+  message(FATAL_ERROR "RECIPE must be fetchcontent")
 endif()
 
-# Make finds strlitgen on the PATH, as Meson does.
 run(${CMAKE_COMMAND} -E env "${path_env}" ${build_command})
 file(READ "${shader}" text)
 expect_output("${program}" "${text}\n")
 
-if(RECIPE STREQUAL "make")
-  run(make -C "${src}" -q)  # up to date
-  file(APPEND "${shader}" "// touched\n")
-  execute_process(COMMAND make -C "${src}" -q RESULT_VARIABLE status)
-  if(status EQUAL 0)
-    message(FATAL_ERROR "make -q says up to date after the shader changed")
-  endif()
-else()
-  run(${build_command})
-  if(NOT out MATCHES "no work to do")
-    message(FATAL_ERROR "a second build with nothing changed did work:\n${out}")
-  endif()
-  file(APPEND "${shader}" "// touched\n")
+run(${build_command})
+if(NOT out MATCHES "no work to do")
+  message(FATAL_ERROR "a second build with nothing changed did work:\n${out}")
 endif()
+file(APPEND "${shader}" "// touched\n")
 run(${CMAKE_COMMAND} -E env "${path_env}" ${build_command} ${verbose})
-# Only the conversion, the compile that includes it and the link.
-if(RECIPE STREQUAL "meson" AND NOT out MATCHES "\\[3/3\\]")
-  message(FATAL_ERROR "changing the shader rebuilt more than it should:\n${out}")
-endif()
 expect_output("${program}" "${text}// touched\n\n")

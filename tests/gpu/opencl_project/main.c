@@ -1,22 +1,17 @@
-/* Builds two embedded kernels with the OpenCL runtime: add.cl, whose
-   #include "offset.h" the runtime resolves from the embedded header handed
-   to clCompileProgram, and count.cl, built in one step. Runs both on the
-   first device and checks the results. Exits with 77 without a device. */
+/* Builds two embedded kernels with the OpenCL runtime, each found by name in
+   the table `kernels`: add.cl, whose #include "offset.h" and
+   #include "common/scale.h" the runtime resolves from the headers of the
+   table `kernel_headers`, handed to clCompileProgram by their names, and
+   count.cl, built in one step. Runs both on the first device and checks the
+   results. Exits with 77 without a device. */
 
 #include <CL/cl.h>
 
 #include <stdio.h>
 #include <stdlib.h>
 
-static const char add_cl[] =
-#include "kernels/add.cl.inc"
-    ;
-static const char offset_h[] =
-#include "kernels/offset.h.inc"
-    ;
-static const char count_cl[] =
-#include "kernels/count.cl.inc"
-    ;
+#include "kernel_headers.h"
+#include "kernels.h"
 
 enum { value_count = 256, no_device = 77 };
 
@@ -41,28 +36,45 @@ static cl_program from_source(const char *text, size_t length) {
   return failed(status, "clCreateProgramWithSource") ? NULL : program;
 }
 
-/* add.cl compiled with offset.h as the header it includes, then linked. */
+static cl_program from_table(const char *name) {
+  size_t length;
+  const char *text = kernels_find(name, &length);
+  if (text == NULL) {
+    fprintf(stderr, "no %s in the table of kernels\n", name);
+    return NULL;
+  }
+  return from_source(text, length);
+}
+
+/* add.cl compiled with the headers of the table, then linked. */
 static cl_program build_add(void) {
-  cl_program source = from_source(add_cl, sizeof add_cl - 1);
-  cl_program header = from_source(offset_h, sizeof offset_h - 1);
-  const char *header_name = "offset.h";
+  cl_program source = from_table("add.cl");
+  cl_program headers[kernel_headers_count];
   cl_program program = NULL;
   cl_int status;
-  if (source == NULL || header == NULL) return NULL;
-  if (clCompileProgram(source, 1, &device, "", 1, &header, &header_name, NULL, NULL) !=
-      CL_SUCCESS) {
-    print_log(source, "kernels/add.cl");
-  } else {
-    program = clLinkProgram(context, 1, &device, "", 1, &source, NULL, NULL, &status);
-    if (failed(status, "clLinkProgram")) program = NULL;
+  int i, made = 0;
+  for (i = 0; i < kernel_headers_count; ++i) {
+    headers[i] = from_source(kernel_headers_texts[i], kernel_headers_lengths[i]);
+    if (headers[i] != NULL) ++made;
   }
-  clReleaseProgram(header);
-  clReleaseProgram(source);
+  if (source != NULL && made == kernel_headers_count) {
+    if (clCompileProgram(source, 1, &device, "", kernel_headers_count, headers,
+                         kernel_headers_names, NULL, NULL) != CL_SUCCESS) {
+      print_log(source, "kernels/add.cl");
+    } else {
+      program = clLinkProgram(context, 1, &device, "", 1, &source, NULL, NULL, &status);
+      if (failed(status, "clLinkProgram")) program = NULL;
+    }
+  }
+  for (i = 0; i < kernel_headers_count; ++i) {
+    if (headers[i] != NULL) clReleaseProgram(headers[i]);
+  }
+  if (source != NULL) clReleaseProgram(source);
   return program;
 }
 
 static cl_program build_count(void) {
-  cl_program program = from_source(count_cl, sizeof count_cl - 1);
+  cl_program program = from_table("count.cl");
   if (program != NULL && clBuildProgram(program, 1, &device, "", NULL, NULL) != CL_SUCCESS) {
     print_log(program, "kernels/count.cl");
     clReleaseProgram(program);
@@ -94,12 +106,15 @@ static int run_add(cl_command_queue queue, cl_program program) {
   clReleaseMemObject(buffer);
   clReleaseKernel(kernel);
   for (i = 0; i < value_count; ++i) {
-    if (values[i] != i * 3 - 100 + 7) { /* OFFSET in kernels/offset.h */
-      fprintf(stderr, "add: value %d is %d, expected %d\n", i, (int)values[i], i * 3 - 100 + 7);
+    /* SCALE in kernels/common/scale.h, OFFSET in kernels/offset.h */
+    const int expected = (i * 3 - 100) * 3 + 7;
+    if (values[i] != expected) {
+      fprintf(stderr, "add: value %d is %d, expected %d\n", i, (int)values[i], expected);
       return 1;
     }
   }
-  printf("add: %d values offset through the included header: ok\n", value_count);
+  printf("add: %d values scaled and offset through the two included headers: ok\n",
+         value_count);
   return 0;
 }
 
