@@ -106,42 +106,44 @@ function(_strlitgen_tool target out_tool out_depends)
 
   # A tool from outside the build may be replaced by one with an older time
   # stamp: a reproducible package dates its files to its release. So the
-  # outputs depend on a copy of it that the target's build refreshes at each
-  # build, and only when the content differs, so that the copy's time stamp
-  # says when the tool changed. The always-run input makes Make and Ninja run
-  # the comparison at every build; the byproduct has Ninja read the copy's
-  # time stamp again afterwards (Make does so after any command). An
-  # unchanged tool so costs one comparison and converts nothing. No comment:
-  # Make would start a process to print it.
-  set(base "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen")
-  set(dir "${base}")
+  # outputs depend on a copy of it that one target of the build tree
+  # refreshes at each build, and only when the content differs, so that the
+  # copy's time stamp says when the tool changed. Every calling target
+  # depends on that one target: a build runs one comparison, whatever the
+  # number of targets. A custom target always runs; its byproduct has Ninja
+  # read the copy's time stamp again afterwards (Make does so in each target's
+  # build, which starts after it). An unchanged tool so costs one comparison
+  # and converts nothing.
+  set(dir "${CMAKE_BINARY_DIR}/CMakeFiles/strlitgen")
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   if(multi_config)
     string(APPEND dir "/$<CONFIG>")
   endif()
   set(copy "${dir}/strlitgen${CMAKE_EXECUTABLE_SUFFIX}")
   set(${out_depends} "${copy}" PARENT_SCOPE)
-  get_property(made TARGET "${target}" PROPERTY _strlitgen_tool_copy SET)
-  if(made)
-    return()
+  set(compare_target strlitgen_compare_tool)
+  if(NOT TARGET ${compare_target})
+    # Among CMake's own files, which go only with the whole build tree.
+    foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES ITEMS "")
+      string(REPLACE "$<CONFIG>" "${config}" made "${dir}")
+      file(MAKE_DIRECTORY "${made}")
+    endforeach()
+    # install -C copies only when the content differs, as copy_if_different
+    # does, and starts in a fraction of the time that cmake -E takes.
+    set(compare "${CMAKE_COMMAND}" -E copy_if_different)
+    if(CMAKE_HOST_UNIX)
+      set(compare install -C -m 755)
+    endif()
+    # Ninja prints a description, or else the command line; Make would start
+    # a process to print it.
+    set(description "")
+    if(CMAKE_GENERATOR MATCHES "Ninja")
+      set(description "strlitgen: comparing the installed tool with its copy")
+    endif()
+    add_custom_target(${compare_target} COMMAND ${compare} "${tool}" "${copy}"
+      BYPRODUCTS "${copy}" COMMENT "${description}" VERBATIM)
   endif()
-  set_property(TARGET "${target}" PROPERTY _strlitgen_tool_copy ON)
-  # Among CMake's own files, which go only with the whole build tree.
-  foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES ITEMS "")
-    string(REPLACE "$<CONFIG>" "${config}" made "${dir}")
-    file(MAKE_DIRECTORY "${made}")
-  endforeach()
-  set(every_build "${base}/every_build")
-  add_custom_command(OUTPUT "${every_build}" COMMENT "")
-  set_source_files_properties("${every_build}" PROPERTIES SYMBOLIC ON)
-  # install -C copies only when the content differs, as copy_if_different
-  # does, and starts in a fraction of the time that cmake -E takes.
-  set(compare "${CMAKE_COMMAND}" -E copy_if_different)
-  if(CMAKE_HOST_UNIX)
-    set(compare install -C -m 755)
-  endif()
-  add_custom_command(OUTPUT "${copy}" COMMAND ${compare} "${tool}" "${copy}"
-    DEPENDS "${every_build}" BYPRODUCTS "${dir}/restat" COMMENT "" VERBATIM)
+  add_dependencies("${target}" ${compare_target})
 endfunction()
 
 # The output's name under OUTPUT_DIR, without .inc: the path below the
@@ -178,12 +180,79 @@ function(_strlitgen_claim output input)
   set_property(GLOBAL PROPERTY "_strlitgen_output:${output}" "${input}")
 endfunction()
 
+# The keyword that `word`, no file, most likely misspells, or "": one that
+# differs by few letters, case and underscores aside (CHEK, OUTPUTDIR,
+# file). Words with a dot or a slash are taken for file names.
+function(_strlitgen_misspelled word keywords out_keyword)
+  set(${out_keyword} "" PARENT_SCOPE)
+  if(NOT word MATCHES "^[A-Za-z_]+$")
+    return()
+  endif()
+  string(TOUPPER "${word}" a)
+  string(REPLACE "_" "" a "${a}")
+  string(LENGTH "${a}" a_length)
+  set(best_distance 1000)
+  foreach(keyword IN LISTS keywords)
+    string(REPLACE "_" "" b "${keyword}")
+    string(LENGTH "${b}" b_length)
+    # Edit distance, one row of the table at a time.
+    set(row "")
+    foreach(j RANGE ${b_length})
+      list(APPEND row ${j})
+    endforeach()
+    foreach(i RANGE 1 ${a_length})
+      math(EXPR i0 "${i} - 1")
+      string(SUBSTRING "${a}" ${i0} 1 a_char)
+      set(next ${i})
+      foreach(j RANGE 1 ${b_length})
+        math(EXPR j0 "${j} - 1")
+        string(SUBSTRING "${b}" ${j0} 1 b_char)
+        list(GET row ${j0} diagonal)
+        list(GET row ${j} above)
+        list(GET next ${j0} left)
+        if(NOT a_char STREQUAL b_char)
+          math(EXPR diagonal "${diagonal} + 1")
+        endif()
+        math(EXPR cost "${above} + 1")
+        if(left LESS above)
+          math(EXPR cost "${left} + 1")
+        endif()
+        if(diagonal LESS cost)
+          set(cost ${diagonal})
+        endif()
+        list(APPEND next ${cost})
+      endforeach()
+      set(row ${next})
+    endforeach()
+    list(GET row ${b_length} distance)
+    # A third of the keyword's letters at most.
+    math(EXPR allowed "${b_length} / 3")
+    if(distance LESS_EQUAL allowed AND distance LESS best_distance)
+      set(best_distance ${distance})
+      set(${out_keyword} "${keyword}" PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
 function(strlitgen_generate)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "CHECK;ARRAY" "TARGET;OUTPUT_DIR;OUT_VAR;TABLE;TABLE_BASE"
-                        "FILES")
+  set(options CHECK ARRAY)
+  set(one_value_keywords TARGET OUTPUT_DIR OUT_VAR TABLE TABLE_BASE)
+  set(multi_value_keywords FILES)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "${options}" "${one_value_keywords}"
+                        "${multi_value_keywords}")
+  set(keywords TARGET ${multi_value_keywords} ${one_value_keywords} ${options})
+  list(REMOVE_DUPLICATES keywords)
+  list(JOIN keywords ", " keyword_list)
+  set(keyword_list "The keywords are ${keyword_list}.")
   if(arg_UNPARSED_ARGUMENTS)
     list(JOIN arg_UNPARSED_ARGUMENTS " " unknown)
-    message(FATAL_ERROR "strlitgen_generate: unknown arguments: ${unknown}")
+    list(GET arg_UNPARSED_ARGUMENTS 0 first)
+    _strlitgen_misspelled("${first}" "${keywords}" keyword)
+    if(keyword)
+      set(keyword " (${first} looks like ${keyword})")
+    endif()
+    message(FATAL_ERROR "strlitgen_generate: unknown arguments: ${unknown}${keyword}. "
+                        "${keyword_list}")
   endif()
   # A keyword given an empty value is most often an unset variable.
   foreach(keyword IN ITEMS OUTPUT_DIR OUT_VAR TABLE TABLE_BASE)
@@ -195,7 +264,8 @@ function(strlitgen_generate)
     message(FATAL_ERROR "strlitgen_generate: TARGET <target> is required")
   endif()
   if(NOT TARGET "${arg_TARGET}")
-    message(FATAL_ERROR "strlitgen_generate: there is no target named '${arg_TARGET}'")
+    message(FATAL_ERROR "strlitgen_generate: there is no target named '${arg_TARGET}' "
+                        "(define it, with add_executable or add_library, before this call)")
   endif()
   # As target_sources does: an alias stands for its target.
   get_target_property(aliased "${arg_TARGET}" ALIASED_TARGET)
@@ -273,6 +343,11 @@ function(strlitgen_generate)
         message(FATAL_ERROR "strlitgen_generate: ${file} is a directory; FILES takes files")
       endif()
       if(NOT EXISTS "${input}")
+        _strlitgen_misspelled("${file}" "${keywords}" keyword)
+        if(keyword)
+          message(FATAL_ERROR "strlitgen_generate: ${file}, among FILES, is no file and "
+                              "looks like the keyword ${keyword} misspelled. ${keyword_list}")
+        endif()
         message(FATAL_ERROR "strlitgen_generate: no such file: ${file} (looked for ${input}). "
                             "If a custom command makes it, declare that command before "
                             "this call.")
@@ -296,18 +371,21 @@ function(strlitgen_generate)
                           "in its path (${output}); rename the file or choose another OUTPUT_DIR")
     endif()
     _strlitgen_claim("${output}" "${input}")
-    # Make does not create an output's folder. A file in each folder, which
-    # goes when the folder does, is made before the folder's outputs: a
-    # command for each folder, not for each file.
-    get_filename_component(parent "${output}" DIRECTORY)
-    set(folder_mark "${parent}/.strlitgen-${arg_TARGET}")
-    get_property(marked GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" SET)
-    if(NOT marked)
-      set_property(GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" ON)
-      add_custom_command(OUTPUT "${folder_mark}"
-        COMMAND "${CMAKE_COMMAND}" -E make_directory "${parent}"
-        COMMAND "${CMAKE_COMMAND}" -E touch "${folder_mark}"
-        COMMENT "" VERBATIM)
+    # Ninja makes an output's folder; Make does not. There, a folder inside
+    # each output folder, which goes when that folder does and whose time
+    # stamp nothing changes, is made before the folder's outputs: one process
+    # for each folder, and none in a build with nothing to do.
+    set(folder_mark "")
+    if(NOT CMAKE_GENERATOR MATCHES "Ninja")
+      get_filename_component(parent "${output}" DIRECTORY)
+      set(folder_mark "${parent}/.strlitgen-${arg_TARGET}")
+      get_property(marked GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" SET)
+      if(NOT marked)
+        set_property(GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" ON)
+        add_custom_command(OUTPUT "${folder_mark}"
+          COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder_mark}"
+          COMMENT "" VERBATIM)
+      endif()
     endif()
     # The array form is made from the one-string form, which stays beside it.
     set(commands COMMAND "${tool}" "${input}" "${output}")
@@ -322,7 +400,7 @@ function(strlitgen_generate)
       OUTPUT "${output}"
       ${commands}
       MAIN_DEPENDENCY "${input}"
-      DEPENDS "${tool_depends}" "${folder_mark}" ${pieces_script}
+      DEPENDS ${tool_depends} ${folder_mark} ${pieces_script}
       COMMENT "strlitgen ${name}"
       VERBATIM)
     list(APPEND inputs "${input}")

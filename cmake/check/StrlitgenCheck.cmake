@@ -4,11 +4,12 @@
 #
 # The program has two parts. The comparison (strlitgen_check.c) is ours and
 # built with fixed options, never the target's: a project's -Werror,
-# sanitizers or style flags are not for it. The generated source that holds
-# the strings reads the outputs as the target does: in the target's language,
-# standard and extensions, with its compile options, definitions and include
-# directories, and with the link options that those need (a sanitizer's or
-# coverage's runtime). The language and standard are read at the end of the
+# sanitizers, style flags or link-time optimization are not for it. The
+# generated source that holds the strings reads the outputs as the target
+# does: in the target's language, standard and extensions, with its compile
+# options, definitions and include directories, and with the link options
+# that those need (a sanitizer's or coverage's runtime), but none that
+# chooses the program's kind or entry point. The language and standard are read at the end of the
 # directory, so a source or a standard set after the call counts.
 #
 # The generated sources name no folder of the checkout: each file is named
@@ -150,6 +151,13 @@ int main(int argc, char** argv) {
   foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES LINK_OPTIONS)
     set_property(TARGET "${name}_compare" PROPERTY ${property} "")
   endforeach()
+  # Objects that any linker of the project reads: no link-time optimization,
+  # whose objects only the compiler that made them can link.
+  foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES CMAKE_BUILD_TYPE ITEMS "")
+    string(TOUPPER "_${config}" config)
+    string(REGEX REPLACE "^_$" "" config "${config}")
+    set_property(TARGET "${name}_compare" PROPERTY INTERPROCEDURAL_OPTIMIZATION${config} OFF)
+  endforeach()
   foreach(tool CLANG_TIDY CPPCHECK CPPLINT INCLUDE_WHAT_YOU_USE)
     set_property(TARGET "${name}_compare" PROPERTY ${core_language}_${tool} "")
   endforeach()
@@ -168,17 +176,33 @@ int main(int argc, char** argv) {
   # library among them would bring its code, main() and all.
   add_executable("${name}")
   target_link_libraries("${name}" PRIVATE "${name}_compare")
+  _strlitgen_same_kind("$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>" compile_options)
   set_target_properties("${name}" PROPERTIES
-    COMPILE_OPTIONS "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>"
+    COMPILE_OPTIONS "${compile_options}"
     COMPILE_DEFINITIONS "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>"
-    INCLUDE_DIRECTORIES "${output_dir};$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>"
-    LINK_OPTIONS "$<TARGET_PROPERTY:${target},LINK_OPTIONS>")
+    INCLUDE_DIRECTORIES "${output_dir};$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
   target_compile_features("${name}" PRIVATE "$<TARGET_PROPERTY:${target},COMPILE_FEATURES>")
   cmake_language(EVAL CODE
     "cmake_language(DEFER CALL _strlitgen_finish_check [[${target}]] [[${name}]] [[${dir}]])")
   # The outputs are made by the target's build; listed here too, two builds
   # could write them at once.
   add_dependencies("${name}" "${target}")
+
+  # A target left out of `all`, itself or by a directory on the way up, has
+  # its check left out too, and built when the test runs, which builds the
+  # target if nothing else did.
+  get_target_property(excluded "${target}" EXCLUDE_FROM_ALL)
+  set(directory "${CMAKE_CURRENT_SOURCE_DIR}")
+  while(NOT excluded AND directory)
+    get_directory_property(excluded DIRECTORY "${directory}" EXCLUDE_FROM_ALL)
+    get_directory_property(directory DIRECTORY "${directory}" PARENT_DIRECTORY)
+  endwhile()
+  if(excluded)
+    set_property(TARGET "${name}" PROPERTY EXCLUDE_FROM_ALL ON)
+    add_test(NAME "${name}_build" COMMAND "${CMAKE_COMMAND}" --build "${CMAKE_BINARY_DIR}"
+                                          --target "${name}" --config "$<CONFIG>")
+    set_tests_properties("${name}_build" PROPERTIES FIXTURES_SETUP "${name}")
+  endif()
 
   if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     message(STATUS "strlitgen_generate: ${name} is built but not run as a test: "
@@ -187,6 +211,22 @@ int main(int argc, char** argv) {
   endif()
   # A cross-compiled program runs through CMAKE_CROSSCOMPILING_EMULATOR.
   add_test(NAME "${name}" COMMAND "${name}" ${bases})
+  if(excluded)
+    set_tests_properties("${name}" PROPERTIES FIXTURES_REQUIRED "${name}")
+  endif()
+endfunction()
+
+# `options` (a list, or a generator expression that gives one) without those
+# that choose a program's kind or its entry point: wmain, WinMain, a GUI
+# subsystem, libFuzzer's main. The check is a console program with its own
+# main. A list of sanitizers keeps all but libFuzzer.
+function(_strlitgen_same_kind options out_options)
+  set(kind "^(-municode|-mwindows|[-/]fsanitize=fuzzer|(LINKER:|-Wl$<COMMA>)?[-/](SUBSYSTEM|subsystem|ENTRY|entry):.*)$")
+  set(fuzzer_in_a_list "^-fsanitize=(.*$<COMMA>)?fuzzer($<COMMA>.*)?$")
+  set(${out_options}
+      "$<FILTER:${options},EXCLUDE,${kind}>"
+      "$<$<BOOL:$<FILTER:${options},INCLUDE,${fuzzer_in_a_list}>>:-fno-sanitize=fuzzer>"
+      PARENT_SCOPE)
 endfunction()
 
 # At the end of the directory: the target's language, standard and
@@ -217,7 +257,12 @@ function(_strlitgen_finish_check target check dir)
     set_property(TARGET "${check}" PROPERTY ${language}_${tool} "")
   endforeach()
   _strlitgen_link_flags("${target}" flags)
-  target_link_libraries("${check}" PRIVATE ${flags})
+  _strlitgen_same_kind("$<TARGET_PROPERTY:${target},LINK_OPTIONS>;${flags}" link_options)
+  # A WebAssembly program sees the host's files only through this.
+  if(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
+    list(APPEND link_options -sNODERAWFS=1)
+  endif()
+  set_property(TARGET "${check}" PROPERTY LINK_OPTIONS "${link_options}")
 endfunction()
 
 # The compiler flags among the link items of the target and of the libraries

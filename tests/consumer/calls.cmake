@@ -7,10 +7,19 @@
 set(strlitgen_call_cases
   "no_target|error|strlitgen_generate(FILES present.txt)|TARGET <target> is required"
   "no_files|error|strlitgen_generate(TARGET app)|FILES <file>... is required"
-  "unknown_target|error|strlitgen_generate(TARGET nope FILES present.txt)|no target named 'nope'"
+  "target_defined_later|error|strlitgen_generate(TARGET later FILES present.txt)
+add_executable(later main.c)|there is no target named 'later' (define it, with add_executable or add_library, before this call)"
   "missing_file|error|strlitgen_generate(TARGET app FILES absent.txt)|no such file: absent.txt"
   "directory_in_files|error|strlitgen_generate(TARGET app FILES sub)|sub is a directory"
-  "stray_argument|error|strlitgen_generate(TARGET app OUTPUT dir FILES present.txt)|unknown arguments: OUTPUT dir"
+  # A word that is no file and resembles a keyword is taken for it, whatever
+  # its case; other words stay file names.
+  "stray_argument|error|strlitgen_generate(TARGET app OUTPUT dir FILES present.txt)|unknown arguments: OUTPUT dir (OUTPUT looks like OUTPUT_DIR). The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY"
+  "misspelled_files|error|strlitgen_generate(TARGET app FILE present.txt)|unknown arguments: FILE present.txt (FILE looks like FILES). The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY"
+  "unknown_word|error|strlitgen_generate(TARGET app FILES present.txt QUIET)|no such file: QUIET"
+  "misspelled_check|error|strlitgen_generate(TARGET app FILES present.txt CHEK)|CHEK, among FILES, is no file and looks like the keyword CHECK misspelled. The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY"
+  "misspelled_output_dir|error|strlitgen_generate(TARGET app FILES present.txt OUTPUTDIR gen)|OUTPUTDIR, among FILES, is no file and looks like the keyword OUTPUT_DIR misspelled"
+  "misspelled_out_var|error|strlitgen_generate(TARGET app FILES present.txt out_vars made)|out_vars, among FILES, is no file and looks like the keyword OUT_VAR misspelled"
+  "misspelled_target|error|strlitgen_generate(TARGETS app FILES present.txt)|unknown arguments: TARGETS app (TARGETS looks like TARGET)"
   "other_directory|error|add_subdirectory(sub)|call it in the directory that defines 'app'"
   "same_name_outside|error|strlitgen_generate(TARGET app FILES ../outside/a/x.frag ../outside/b/x.frag)|@work@/outside/b/x.frag and @work@/outside/a/x.frag would both be converted to @dir@/build/strlitgen/app/x.frag.inc. Give one of the calls its own OUTPUT_DIR"
   "shared_output_dir|error|add_executable(other main.c)

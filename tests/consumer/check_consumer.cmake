@@ -5,7 +5,8 @@ cmake_minimum_required(VERSION 3.20)
 # the way a user's project would, with GENERATOR, and checks that the program
 # holds the shader, that a build with nothing changed does not run strlitgen,
 # and that changing the shader or the tool does, and that its CHECK test
-# passes.
+# passes. ROUTE=installed also builds many_targets/, whose four targets in two
+# directories share one comparison of the tool.
 #
 # ROUTE=common holds what does not depend on the generator, with an installed
 # strlitgen and Ninja: check_project/, whose CHECK test must name the kernel
@@ -29,6 +30,27 @@ function(build_expecting dir name ran why)
     message(FATAL_ERROR "${why}, but strlitgen ran:\n${out}")
   endif()
   set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# What a build with nothing to do prints: the build tool's own lines, and
+# with an installed strlitgen the comparison's one description, which Ninja
+# shows; never a command line.
+function(expect_quiet_noop why)
+  string(REGEX REPLACE "(^|\n)(ninja: no work to do\\.|\\[[0-9]+/[0-9]+\\] strlitgen: comparing the installed tool with its copy|\\[ *[0-9]+%\\] Built target [^\n]*|[gn]?make\\[[0-9]+\\]: [A-Z][a-z]+ing directory [^\n]*)" "" rest "${out}")
+  string(STRIP "${rest}" rest)
+  if(NOT rest STREQUAL "")
+    message(FATAL_ERROR "${why}: a build with nothing to do printed more than the build "
+                        "tool's lines and one of strlitgen's:\n${out}")
+  endif()
+endfunction()
+
+# Expects `count` matches of `pattern` in the build's output.
+function(expect_count pattern count why)
+  string(REGEX MATCHALL "${pattern}" found "${out}")
+  list(LENGTH found found)
+  if(NOT found EQUAL count)
+    message(FATAL_ERROR "${why}: ${found} times '${pattern}', expected ${count}:\n${out}")
+  endif()
 endfunction()
 
 function(expect_no_compile why)
@@ -154,13 +176,7 @@ build_expecting("${build}" shaders/sky.frag ON "the tool changed")
 build_expecting("${build}" shaders/sky.frag OFF "nothing changed after the tool")
 expect_no_compile("nothing changed after the tool")
 
-# What a build with nothing to do prints: the build tool's own lines, and with
-# an installed strlitgen the comparison's command line, which Ninja shows.
-string(REGEX REPLACE "(^|\n)(ninja: no work to do\\.|\\[[0-9]+/[0-9]+\\] cd [^\n]* (install -C -m 755|-E copy_if_different) [^\n]*|\\[ *[0-9]+%\\] Built target [^\n]*|[gn]?make\\[[0-9]+\\]: [A-Z][a-z]+ing directory [^\n]*)" "" rest "${out}")
-string(STRIP "${rest}" rest)
-if(NOT rest STREQUAL "")
-  message(FATAL_ERROR "a build with nothing to do printed more than the build tool's lines:\n${out}")
-endif()
+expect_quiet_noop("nothing changed after the tool")
 
 if(ROUTE STREQUAL "installed")
   # The same bytes with a new time stamp: nothing converted, CMake not run.
@@ -182,3 +198,26 @@ endif()
 file(REMOVE_RECURSE "${build}/strlitgen/embed_shader")
 build_expecting("${build}" shaders/sky.frag ON "the output folder was deleted")
 expect_output("${program}" "${text}// touched\n\n")
+
+# Four targets in two directories: one comparison in a build, and each
+# target's outputs made again when the tool changes.
+if(ROUTE STREQUAL "installed")
+  set(project "${WORK_DIR}/many_targets")
+  file(COPY "${CMAKE_CURRENT_LIST_DIR}/many_targets/" DESTINATION "${project}")
+  run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
+  set(config --config Debug)
+  run(${CMAKE_COMMAND} --build "${project}/build" ${config})
+  expect_count("strlitgen text\\.txt" 4 "the first build")
+  set(compare "(install -C -m 755|-E copy_if_different) [^\n]*strlitgen")
+  run(${CMAKE_COMMAND} --build "${project}/build" ${config} -v)
+  expect_count("${compare}" 1 "a build with nothing to do")
+  expect_count("strlitgen text\\.txt" 0 "a build with nothing to do")
+  expect_count("-E (make_directory|touch)" 0 "a build with nothing to do")
+  run(${CMAKE_COMMAND} --build "${project}/build" ${config})
+  expect_quiet_noop("four targets")
+  file(APPEND "${tool}" "\n")
+  run(find "${prefix}" -exec touch -h -d 2001-01-01T00:00:00 {} +)
+  run(${CMAKE_COMMAND} --build "${project}/build" ${config})
+  expect_count("strlitgen text\\.txt" 4 "four targets after the tool changed")
+  expect_output("${project}/build/${config_dir}a" "one \"line\"\n\n")
+endif()
