@@ -74,7 +74,11 @@ if(CMAKE_SCRIPT_MODE_FILE)
     set(kind "warning")
   endif()
   set(over 0)
-  file(STRINGS "${FILES}" paths)
+  # Read whole: file(STRINGS) keeps ASCII alone and would cut a path at its
+  # first other byte. No name holds a ';' (the call refuses one).
+  file(READ "${FILES}" paths)
+  string(REGEX REPLACE "\n$" "" paths "${paths}")
+  string(REPLACE "\n" ";" paths "${paths}")
   foreach(path IN LISTS paths)
     _strlitgen_measure("${path}")
     math(EXPR with_zero "${size} + 1")
