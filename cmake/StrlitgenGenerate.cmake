@@ -39,8 +39,8 @@
 # STRLITGEN_EXECUTABLE names it, and is looked for on the PATH, then beside
 # the strlitgen package found (a build host's package, found by strlitgen_DIR).
 #
-# README.md says it for users, with the conversion rules ("The rules") and
-# every keyword and error ("Use from CMake").
+# docs/cmake.md says it for users, with every keyword and error; README.md
+# gives the conversion rules ("The rules").
 
 # Before anything else, so that an older CMake says this and not what fails.
 if(CMAKE_VERSION VERSION_LESS 3.20)
