@@ -22,21 +22,32 @@ cmake_minimum_required(VERSION 3.20)
 set(string_limit 65534) # the bytes of a piece, without its terminating zero
 set(literal_limit 16380)
 
+# CMake's lists stop at ';', pair '[' with ']', and take a backslash before a
+# ';' as part of the item, even where the backslash ends an item (the cut's
+# unit ??/\ does): those bytes, and the escape \\ (one byte, whose pairs the
+# compiler reads from the left as this does), stand in as others that no text
+# holds while lines and units are lists' items.
+string(ASCII 1 semicolon_mark)
+string(ASCII 2 open_mark)
+string(ASCII 3 close_mark)
+string(ASCII 4 pair_mark)
+string(ASCII 5 backslash_mark)
+
 # One escape sequence of a literal, as the compiler reads it: the hexadecimal
 # and octal ones take every digit they can.
 set(hex "[0-9A-Fa-f]")
 set(escape_tail "(x${hex}+|[0-7][0-7]?[0-7]?|u${hex}${hex}${hex}${hex}")
 string(APPEND escape_tail "|U${hex}${hex}${hex}${hex}${hex}${hex}${hex}${hex}|.)")
-set(escape "\\\\${escape_tail}")
+set(escape "${backslash_mark}${escape_tail}")
 # Where trigraphs are read, ??/ is a backslash: such a sequence is kept whole
 # too, and counted as the bytes it is where they are not.
 set(trigraph_escape "\\?\\?/${escape_tail}")
 
 # The bytes an escape sequence stands for, at most.
 function(escape_bytes sequence out_bytes)
-  if(sequence MATCHES "^\\\\u")
+  if(sequence MATCHES "^${backslash_mark}u")
     set(${out_bytes} 3 PARENT_SCOPE)
-  elseif(sequence MATCHES "^\\\\U")
+  elseif(sequence MATCHES "^${backslash_mark}U")
     set(${out_bytes} 4 PARENT_SCOPE)
   else()
     set(${out_bytes} 1 PARENT_SCOPE)
@@ -55,18 +66,10 @@ function(body_bytes body out_bytes)
   set(${out_bytes} ${bytes} PARENT_SCOPE)
 endfunction()
 
-# CMake's lists stop at ';', pair '[' with ']', and take a backslash before a
-# ';' as part of the item: those bytes, and the escape \\ (one byte, whose
-# pairs the compiler reads from the left as this does), stand in as others
-# that no text holds while lines are lists' items.
-string(ASCII 1 semicolon_mark)
-string(ASCII 2 open_mark)
-string(ASCII 3 close_mark)
-string(ASCII 4 backslash_mark)
-
 file(READ "${INPUT}" content)
 string(REPLACE "\r\n" "\n" content "${content}")
-string(REPLACE "\\\\" "${backslash_mark}" content "${content}")
+string(REPLACE "\\\\" "${pair_mark}" content "${content}")
+string(REPLACE "\\" "${backslash_mark}" content "${content}")
 string(REPLACE ";" "${semicolon_mark}" content "${content}")
 string(REPLACE "[" "${open_mark}" content "${content}")
 string(REPLACE "]" "${close_mark}" content "${content}")
@@ -75,7 +78,8 @@ string(REPLACE "\n" ";" lines "${content}")
 
 # The bytes the marks stand for, in the file.
 function(write_out text)
-  string(REPLACE "${backslash_mark}" "\\\\" text "${text}")
+  string(REPLACE "${pair_mark}" "\\\\" text "${text}")
+  string(REPLACE "${backslash_mark}" "\\" text "${text}")
   string(REPLACE "${semicolon_mark}" ";" text "${text}")
   string(REPLACE "${open_mark}" "[" text "${text}")
   string(REPLACE "${close_mark}" "]" text "${text}")
@@ -113,14 +117,14 @@ foreach(line IN LISTS lines)
   # No cut inside a trigraph, nor before a UTF-8 continuation byte: a cut
   # waits for the next place it may go, for which the cuts aim 16 bytes
   # short of the limit.
-  string(REGEX MATCHALL "${escape}|${trigraph_escape}|[^\\\\]" units "${body}")
+  string(REGEX MATCHALL "${escape}|${trigraph_escape}|[^${backslash_mark}]" units "${body}")
   math(EXPR aim "${literal_limit} - 16")
   set(part "")
   set(part_bytes 0)
   set(previous "")
   foreach(unit IN LISTS units)
     set(made 1)
-    if(unit MATCHES "^\\\\")
+    if(unit MATCHES "^${backslash_mark}")
       escape_bytes("${unit}" made)
     elseif(unit MATCHES "^\\?\\?/")
       string(LENGTH "${unit}" made)

@@ -36,9 +36,10 @@ files = {
     "literal_crlf.cl": b"short\r\n" + b"w" * 16380 + b"\r\n",
 }
 # Long lines of escapes that the compiler reads, outside quotes and in them,
-# trigraphs and UTF-8, for the array form to cut without changing a byte.
+# trigraphs (one before an escape) and UTF-8, for the array form to cut
+# without changing a byte.
 unit = (b"c = '\\x41'; d = '\\101'; e = '\\\\'; f = \"\\x41 \\\"q\\\" \\\\\"; "
-        b"g = '\\u00e9'; ??/ ??= ??? \xc3\xa9 ")
+        b"g = '\\u00e9'; ??/ ??= ??? ??/\\n \xc3\xa9 ")
 files["escapes.cl"] = (b"".join(unit * (250 + n) + b"\n" for n in range(3)) +
                        # Where a cut by the bytes alone would fall inside a
                        # trigraph, or inside a character of two bytes.
