@@ -1,0 +1,102 @@
+"""The array form's two splitters make the same bytes: cmake/StrlitgenPieces.cmake,
+which strlitgen_generate(ARRAY) runs, and bazel/strlitgen_pieces.cpp, which
+strlitgen_embed(array = True) runs where there may be no CMake. Texts made to
+be cut at awkward places go through strlitgen, then through each splitter;
+the outputs must be byte for byte the same. What a compiler builds from the
+array form is checked in tests/msvc_limits/run and tests/bazel/run.
+
+Usage: pieces_test.py STRLITGEN STRLITGEN_PIECES CMAKE WORK_DIR"""
+import random
+import subprocess
+import sys
+from pathlib import Path
+
+strlitgen, pieces, cmake, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
+script = Path(__file__).resolve().parent.parent / "cmake" / "StrlitgenPieces.cmake"
+work.mkdir(parents=True, exist_ok=True)
+
+# Pieces of text that a cut must not split, or that make the compiler's bytes
+# differ from the literal's: escapes inside quotes and out, complete or not
+# (\u12 is \u and text), trigraphs, UTF-8 characters of two to four bytes, a
+# lone CR, and the bytes that CMake's lists treat apart.
+tokens = [
+    b"a", b"bc", b" ", b"x = y;", b"\t",
+    b'"q\\"uo\\\\te\\n"', b'"\\x41\\101\\u00e9\\U0001F600"', b'"\\\\\\\\"',
+    b"\\x41", b"\\x4142z", b"\\0", b"\\777", b"\\u00e9", b"\\U0001F600", b"\\u12", b"\\U0001",
+    b"\\q", b"\\\\", b"\\\\\\",
+    b"??/", b"??/n", b"??/x41", b"??=", b"???", b"??(", b"?", b"??/\\\\",
+    "é".encode(), "中".encode(), "😀".encode(), "é中😀".encode(),
+    b"\r", b";", b"[", b"]", b"\\;", b"[[;]]",
+]
+
+
+def random_line(generator, length):
+    parts = []
+    size = 0
+    while size < length:
+        token = generator.choice(tokens)
+        parts.append(token)
+        size += len(token)
+    return b"".join(parts)
+
+
+generator = random.Random(30)
+texts = {
+    # Long lines of everything above, each cut several times.
+    "tokens.cl": b"\n".join(random_line(generator, 36000 + n * 97) for n in range(2)) + b"\n",
+    # The same, cut where a run of one kind lies: escapes, trigraphs or
+    # question marks, UTF-8 characters.
+    "runs.cl": b"\n".join([
+        b"x" * 16350 + b"\\x41" * 40,
+        b"y" * 16355 + b"\\u00e9\\U0001F600" * 20 + b"\\",
+        b"z" * 16359 + b"??/" * 40 + b"??=" * 40 + b"?" * 40,
+        b"w" * 16361 + "é".encode() * 30 + "😀".encode() * 20,
+        b'"' + b"v" * 16358 + b'\\"\\\\' * 30 + b'"',
+    ]) + b"\r\n",
+    # Over 65,535 bytes of short lines, most of them continued, with lines of
+    # a few thousand bytes among them, so that pieces end after a continued
+    # line as well as after one that is not.
+    "continued.cl": b"".join(
+        (b"#define STEP_%d(x) \\\n    ((x) + \\\n     %d)\n" % (k, k) +
+         (b'"' + b"p\\n" * (1000 + k) + b'"\n' if k % 40 == 0 else b""))
+        for k in range(2400)),
+}
+
+failures = 0
+for name, text in texts.items():
+    source = work / name
+    source.write_bytes(text)
+    string = work / (name + ".string")
+    subprocess.run([strlitgen, str(source), str(string)], check=True)
+    from_cmake = work / (name + ".cmake")
+    from_program = work / (name + ".program")
+    subprocess.run([cmake, f"-DINPUT={string}", f"-DOUTPUT={from_cmake}", "-P", str(script)],
+                   check=True)
+    subprocess.run([pieces, str(string), str(from_program)], check=True)
+    expected = from_cmake.read_bytes().split(b"\n")
+    made = from_program.read_bytes().split(b"\n")
+    # That each text reaches what it was made for: lines cut into more
+    # literals, or pieces that end after a continued line.
+    lines = string.read_bytes().count(b"\n")
+    literals = sum(1 for line in expected if line.startswith(b'"'))
+    continued_borders = sum(1 for before, line in zip(expected, expected[1:])
+                            if line == b"," and before.startswith(b'"') and
+                            not before.endswith(b'\\n"'))
+    reached = continued_borders > 0 if name == "continued.cl" else literals > lines
+    figures = (f"{literals} literals from {lines} lines, {expected.count(b',')} pieces, "
+               f"{continued_borders} after a continued line")
+    if not reached:
+        print(f"FAILED: {name}: {figures}: not what the text was made for")
+        failures += 1
+    elif made == expected:
+        print(f"ok: {name}: {figures}; the same from both")
+    else:
+        failures += 1
+        for number, (a, b) in enumerate(zip(expected, made), start=1):
+            if a != b:
+                print(f"FAILED: {name}: line {number} differs:\n  cmake:   {a[:120]!r}...\n"
+                      f"  program: {b[:120]!r}...")
+                break
+        else:
+            print(f"FAILED: {name}: {len(expected)} lines from cmake, {len(made)} from the program")
+sys.exit(1 if failures else 0)
