@@ -27,6 +27,12 @@ and main.cpp holds the shader's text in
 Each file is converted by one action of its own, into <name>.inc, where <name>
 is the file's path relative to the calling package, as strlitgen_generate()
 names it in CMake; a file from another package keeps its file name alone.
+With array = True, each output holds its text as an array of strings within
+MSVC's limits, as strlitgen_generate(... ARRAY) gives it:
+
+    static const char* big_cl[] = {
+    #include "kernels/big.cl.inc"
+    };
 
 Written for Bazel 4 and later: the rule uses only CcInfo, cc_common and
 attributes that those releases share, and loads nothing.
@@ -37,6 +43,7 @@ StrlitgenInfo = provider(
     fields = {
         "srcs": "the converted files, in order",
         "names": "each file's name, as it is included, without .inc",
+        "array": "whether the outputs hold the array form",
     },
 )
 
@@ -69,14 +76,26 @@ def _strlitgen_embed_impl(ctx):
                  (owners[name].short_path, src.short_path, name))
         owners[name] = src
         output = ctx.actions.declare_file(name + ".inc")
+
+        # The array form is cut from the one-string form, which stays beside it.
+        string = ctx.actions.declare_file(name + ".inc.string") if ctx.attr.array else output
         ctx.actions.run(
             executable = ctx.executable._strlitgen,
-            arguments = [src.path, output.path],
+            arguments = [src.path, string.path],
             inputs = [src],
-            outputs = [output],
+            outputs = [string],
             mnemonic = "Strlitgen",
             progress_message = "strlitgen %s" % name,
         )
+        if ctx.attr.array:
+            ctx.actions.run(
+                executable = ctx.executable._pieces,
+                arguments = [string.path, output.path],
+                inputs = [string],
+                outputs = [output],
+                mnemonic = "StrlitgenPieces",
+                progress_message = "strlitgen %s as strings within MSVC's limits" % name,
+            )
         outputs.append(output)
         names.append(name)
 
@@ -95,7 +114,7 @@ def _strlitgen_embed_impl(ctx):
             headers = depset(outputs),
             quote_includes = depset([include_dir]),
         )),
-        StrlitgenInfo(srcs = ctx.files.srcs, names = names),
+        StrlitgenInfo(srcs = ctx.files.srcs, names = names, array = ctx.attr.array),
     ]
 
 strlitgen_embed = rule(
@@ -107,8 +126,17 @@ strlitgen_embed = rule(
             mandatory = True,
             doc = "The text files to embed.",
         ),
+        "array": attr.bool(
+            doc = "Each text as an array of strings, each within MSVC's limits, whose " +
+                  "concatenation is the text.",
+        ),
         "_strlitgen": attr.label(
             default = Label("//:strlitgen"),
+            executable = True,
+            cfg = "exec",
+        ),
+        "_pieces": attr.label(
+            default = Label("//bazel:strlitgen_pieces"),
             executable = True,
             cfg = "exec",
         ),
@@ -136,19 +164,44 @@ def _strlitgen_check_main_impl(ctx):
     info = ctx.attr.embed[StrlitgenInfo]
     texts = []
     entries = []
+    joins = []
     for index in range(len(info.srcs)):
         src = info.srcs[index]
         name = info.names[index]
-        texts.append("static const char text_%d[] =\n#include \"%s.inc\"\n;\n" % (index, name))
 
         # The test runs in its runfiles, where each file lies at its short
         # path; those of other repositories start with "../".
-        entries.append("  {%s, text_%d, sizeof text_%d - 1},\n" % (_c_string(src.short_path), index, index))
-    ctx.actions.write(
-        output = ctx.outputs.out,
-        content = """/* Made by strlitgen_check_test for %s. */
-#include "strlitgen_check.h"
+        path = _c_string(src.short_path)
+        if info.array:
+            texts.append("static const char* const text_%d[] = {\n#include \"%s.inc\"\n};\n" %
+                         (index, name))
+            entries.append("    {%s, NULL, 0},\n" % path)
+            joins.append(("  files[{i}].text = joined[{i}] = strlitgen_join(text_{i}, " +
+                          "sizeof text_{i} / sizeof text_{i}[0], &files[{i}].size);\n").format(i = index))
+        else:
+            texts.append("static const char text_%d[] =\n#include \"%s.inc\"\n;\n" % (index, name))
+            entries.append("  {%s, text_%d, sizeof text_%d - 1},\n" % (path, index, index))
+    if info.array:
+        # The strings of each array joined, as the runtime that takes them does.
+        main = """#include <stdlib.h>
 
+%s
+int main(void) {
+  struct strlitgen_embedded files[] = {
+%s  };
+  char* joined[%d];
+  size_t i;
+  int status = 1;
+%s  for (i = 0; i < %d && joined[i] != NULL; ++i) {
+  }
+  if (i == %d) status = strlitgen_check_files(files, %d, stdout);
+  for (i = 0; i < %d; ++i) free(joined[i]);
+  return status;
+}
+""" % ("".join(texts), "".join(entries), len(entries), "".join(joins), len(entries), len(entries),
+       len(entries), len(entries))
+    else:
+        main = """
 %s
 static const struct strlitgen_embedded files[] = {
 %s};
@@ -156,7 +209,12 @@ static const struct strlitgen_embedded files[] = {
 int main(void) {
   return strlitgen_check_files(files, sizeof files / sizeof files[0], stdout);
 }
-""" % (ctx.attr.embed.label, "".join(texts), "".join(entries)),
+""" % ("".join(texts), "".join(entries))
+    ctx.actions.write(
+        output = ctx.outputs.out,
+        content = """/* Made by strlitgen_check_test for %s. */
+#include "strlitgen_check.h"
+%s""" % (ctx.attr.embed.label, main),
     )
 
 _strlitgen_check_main = rule(
@@ -177,6 +235,10 @@ def _table_name(name, base):
 
 def _strlitgen_table_sources_impl(ctx):
     info = ctx.attr.embed[StrlitgenInfo]
+    if info.array:
+        fail("strlitgen_table: %s gives each text as an array (array = True), and the table " %
+             ctx.attr.embed.label + "takes each as one string; make the table from a " +
+             "strlitgen_embed without array")
     table = ctx.attr.table
     texts = []
     names = []
@@ -251,7 +313,7 @@ def strlitgen_table(name, embed, base = "", **kwargs):
 def strlitgen_check_test(name, embed, **kwargs):
     """A test that each string compiled from `embed`'s outputs holds its file's text.
 
-    It fails, naming the file, line and column, where the compiler read an
+    With an `embed` in the array form, each array's strings joined. It fails, naming the file, line and column, where the compiler read an
     escape in the text (a '\\n' in a character literal, a backslash in a
     comment), as strlitgen_generate(... CHECK) does in CMake. The program is
     C; other arguments (copts, size, tags) go to its cc_test.
