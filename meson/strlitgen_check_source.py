@@ -38,6 +38,32 @@ def name_of(path, bases):
     return best
 
 
+def include_of(path, source_dir, build_dir):
+    """(number of the base directory, name below it, the output's name as an
+    #include spells it, quoted) for the file `path`."""
+    base, name = name_of(path, [source_dir, build_dir])
+    include = (name if base else os.path.basename(path)) + ".inc"
+    # #include "..." cannot name a file with a double quote; <...> can,
+    # unless the name also holds a >.
+    if '"' not in include:
+        return base, name, '"' + include + '"'
+    if ">" not in include:
+        return base, name, "<" + include + ">"
+    sys.exit(f"{path}: an output whose name holds both '\"' and '>' cannot be included; "
+             "rename the file")
+
+
+def write_if_changed(output, data):
+    try:
+        with open(output, "rb") as f:
+            if f.read() == data:
+                return
+    except FileNotFoundError:
+        pass
+    with open(output, "wb") as f:
+        f.write(data)
+
+
 def main():
     if len(sys.argv) < 5:
         sys.exit(__doc__.strip().splitlines()[2].strip())
@@ -45,17 +71,7 @@ def main():
     texts = []
     entries = []
     for index, path in enumerate(sys.argv[4:]):
-        base, name = name_of(path, [source_dir, build_dir])
-        include = (name if base else os.path.basename(path)) + ".inc"
-        # #include "..." cannot name a file with a double quote; <...> can,
-        # unless the name also holds a >.
-        if '"' not in include:
-            include = '"' + include + '"'
-        elif ">" not in include:
-            include = "<" + include + ">"
-        else:
-            sys.exit(f"{path}: a check cannot include an output whose name holds both '\"' "
-                     "and '>'; rename the file")
+        base, name, include = include_of(path, source_dir, build_dir)
         texts.append(f"static const char text_{index}[] =\n#include {include}\n;\n")
         entries.append(f"  {{{c_string(name)}, text_{index}, sizeof text_{index} - 1, {base}}},\n")
     source = (
@@ -68,14 +84,7 @@ def main():
         "  return strlitgen_check_main(argc, argv, files, sizeof files / sizeof files[0]);\n"
         "}\n"
     ).encode("utf-8")
-    try:
-        with open(output, "rb") as f:
-            if f.read() == source:
-                return
-    except FileNotFoundError:
-        pass
-    with open(output, "wb") as f:
-        f.write(source)
+    write_if_changed(output, source)
 
 
 if __name__ == "__main__":

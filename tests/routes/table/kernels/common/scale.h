@@ -1,0 +1,2 @@
+#define SCALE 3
+#define SCALE_NAME "scale\n"

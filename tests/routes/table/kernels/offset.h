@@ -1,0 +1,3 @@
+#define OFFSET 7
+#define SHIFTED(x) \
+    ((x) + OFFSET)
