@@ -60,6 +60,10 @@ texts = {
         (b"#define STEP_%d(x) \\\n    ((x) + \\\n     %d)\n" % (k, k) +
          (b'"' + b"p\\n" * (1000 + k) + b'"\n' if k % 40 == 0 else b""))
         for k in range(2400)),
+    # 655 lines that make 100 bytes of the string each, one of 34 and the
+    # last line feed: 65,535 bytes, one more than a piece holds with its zero.
+    "exact.cl": b"".join(b'"' + b"e\\%03d" % k + b"." * 92 + b'"\n' for k in range(655)) +
+                b"t" * 33 + b"\n",
 }
 
 failures = 0
@@ -82,7 +86,12 @@ for name, text in texts.items():
     continued_borders = sum(1 for before, line in zip(expected, expected[1:])
                             if line == b"," and before.startswith(b'"') and
                             not before.endswith(b'\\n"'))
-    reached = continued_borders > 0 if name == "continued.cl" else literals > lines
+    if name == "continued.cl":
+        reached = continued_borders > 0
+    elif name == "exact.cl":
+        reached = expected.count(b",") == 2
+    else:
+        reached = literals > lines
     figures = (f"{literals} literals from {lines} lines, {expected.count(b',')} pieces, "
                f"{continued_borders} after a continued line")
     if not reached:
@@ -99,4 +108,18 @@ for name, text in texts.items():
                 break
         else:
             print(f"FAILED: {name}: {len(expected)} lines from cmake, {len(made)} from the program")
+
+# strlitgen's output with CR LF line ends, as an editor or a checkout may
+# leave a copy of it: the same cut from both.
+string = work / "runs.cl.string"
+crlf = work / "runs_crlf.cl.string"
+crlf.write_bytes(string.read_bytes().replace(b"\n", b"\r\n"))
+subprocess.run([cmake, f"-DINPUT={crlf}", f"-DOUTPUT={crlf}.cmake", "-P", str(script)], check=True)
+subprocess.run([pieces, str(crlf), f"{crlf}.program"], check=True)
+if Path(f"{crlf}.cmake").read_bytes() == Path(f"{crlf}.program").read_bytes() == \
+        (work / "runs.cl.cmake").read_bytes():
+    print("ok: runs.cl's output with CR LF line ends: the same as with LF, from both")
+else:
+    print("FAILED: runs.cl's output with CR LF line ends")
+    failures += 1
 sys.exit(1 if failures else 0)
