@@ -201,15 +201,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   Pieces pieces(out);
-  // Line ends are LF or CR LF. A file that is one line end holds no line, as
-  // an empty one does.
+  // Line ends are LF or CR LF.
   std::string line;
-  bool first = true;
   while (std::getline(in, line)) {
-    const bool ended = !in.eof();
-    if (ended && !line.empty() && line[line.size() - 1] == '\r') line.erase(line.size() - 1);
-    if (first && ended && line.empty() && in.peek() == std::char_traits<char>::eof()) break;
-    first = false;
+    if (!in.eof() && !line.empty() && line[line.size() - 1] == '\r') line.erase(line.size() - 1);
     pieces.add_line(line);
   }
   if (in.bad()) {

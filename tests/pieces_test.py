@@ -52,6 +52,9 @@ texts = {
         b"z" * 16359 + b"??/" * 40 + b"??=" * 40 + b"?" * 40,
         b"w" * 16361 + "é".encode() * 30 + "😀".encode() * 20,
         b'"' + b"v" * 16358 + b'\\"\\\\' * 30 + b'"',
+        # Its continuation gone, a backslash ends the literal, which then
+        # does not compile; the cut leaves that to the compiler.
+        b"u" * 16400 + b"\\\\",
     ]) + b"\r\n",
     # Over 65,535 bytes of short lines, most of them continued, with lines of
     # a few thousand bytes among them, so that pieces end after a continued
