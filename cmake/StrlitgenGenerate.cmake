@@ -31,7 +31,7 @@
 # With ARRAY, each output holds its text as an array of strings within
 # MSVC's limits instead (StrlitgenPieces.cmake). With TABLE, the call's texts
 # are also given by their include names in
-# <OUTPUT_DIR>/<name>.h (StrlitgenTable.cmake). Each call's texts are measured
+# <OUTPUT_DIR>/<name>.h (StrlitgenTable.cmake). The texts are measured
 # against MSVC's limits on a string before the target compiles
 # (StrlitgenLimits.cmake).
 #
@@ -318,6 +318,8 @@ function(strlitgen_generate)
   endif()
 
   set(inputs "")
+  set(source_inputs "")
+  set(generated_inputs "")
   set(names "")
   set(outputs "")
   foreach(file IN LISTS arg_FILES)
@@ -404,6 +406,11 @@ function(strlitgen_generate)
       COMMENT "strlitgen ${name}"
       VERBATIM)
     list(APPEND inputs "${input}")
+    if(generated)
+      list(APPEND generated_inputs "${input}")
+    else()
+      list(APPEND source_inputs "${input}")
+    endif()
     list(APPEND names "${name}")
     list(APPEND outputs "${output}")
   endforeach()
@@ -426,7 +433,7 @@ function(strlitgen_generate)
   target_include_directories("${arg_TARGET}" PRIVATE "${output_dir}${config_suffix}")
   # The array form is within the limits by its making.
   if(NOT arg_ARRAY)
-    _strlitgen_add_limits("${arg_TARGET}" "${inputs}")
+    _strlitgen_add_limits("${arg_TARGET}" "${source_inputs}" "${generated_inputs}")
   endif()
   if(arg_TABLE)
     _strlitgen_add_table("${arg_TARGET}" "${arg_TABLE}" "${include_names}" "${names}"
