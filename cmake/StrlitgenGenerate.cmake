@@ -164,6 +164,22 @@ function(_strlitgen_output_name input out_name)
   set(${out_name} "${name}" PARENT_SCOPE)
 endfunction()
 
+# The #include that names the output `name` (without .inc), for the sources
+# that CHECK and TABLE write: "..." cannot name a file with a double quote,
+# <...> can, unless the name also holds a >.
+function(_strlitgen_include input name out_include)
+  if(name MATCHES "\"")
+    if(name MATCHES ">")
+      message(FATAL_ERROR "strlitgen_generate: ${input}: no #include can name an output "
+                          "whose name holds both '\"' and '>', as CHECK and TABLE must; "
+                          "rename the file")
+    endif()
+    set(${out_include} "<${name}.inc>" PARENT_SCOPE)
+  else()
+    set(${out_include} "\"${name}.inc\"" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # Every output is claimed by one input, across all calls in the project, since
 # a second input of the same name would silently take the first one's place.
 function(_strlitgen_claim output input)
