@@ -105,15 +105,14 @@ function(_strlitgen_tool target out_tool out_depends)
   set(${out_tool} "${tool}" PARENT_SCOPE)
 
   # A tool from outside the build may be replaced by one with an older time
-  # stamp: a reproducible package dates its files to its release. So the
-  # outputs depend on a copy of it that one target of the build tree
-  # refreshes at each build, and only when the content differs, so that the
-  # copy's time stamp says when the tool changed. Every calling target
-  # depends on that one target: a build runs one comparison, whatever the
-  # number of targets. A custom target always runs; its byproduct has Ninja
-  # read the copy's time stamp again afterwards (Make does so in each target's
-  # build, which starts after it). An unchanged tool so costs one comparison
-  # and converts nothing.
+  # stamp: a reproducible package dates its files to its release. So one
+  # target of the build tree refreshes a copy of it at each build, and only
+  # when the content differs, so that the copy's time stamp says when the
+  # tool changed: a build runs one comparison, whatever the number of
+  # targets. A custom target always runs; its byproduct has Ninja read the
+  # copy's time stamp again afterwards (Make does so in each target's build,
+  # which starts after it). An unchanged tool so costs one comparison and
+  # converts nothing.
   set(dir "${CMAKE_BINARY_DIR}/CMakeFiles/strlitgen")
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   if(multi_config)
@@ -143,7 +142,73 @@ function(_strlitgen_tool target out_tool out_depends)
     add_custom_target(${compare_target} COMMAND ${compare} "${tool}" "${copy}"
       BYPRODUCTS "${copy}" COMMENT "${description}" VERBATIM)
   endif()
-  add_dependencies("${target}" ${compare_target})
+  if(CMAKE_GENERATOR STREQUAL "Ninja")
+    # Outputs that depended on the copy would all be marked out of date at
+    # each build until the comparison had run, and then be cleared one by one:
+    # a pass over every output, target and object of the tree. So with Ninja
+    # the copy is among the files build.ninja depends on, which Ninja brings
+    # up to date before it reads the rest: the comparison runs then, a
+    # changed tool reconfigures the build, and the outputs depend on a stamp
+    # named by the copy's hash, made by the configuration.
+    get_property(stamp GLOBAL PROPERTY _strlitgen_tool_stamp)
+    if(NOT stamp)
+      if(NOT EXISTS "${copy}")
+        # The tool that the build would run, as far as configuration can
+        # tell; a wrong guess costs one more configuration in the first build.
+        _strlitgen_guess_tool(guess)
+        if(guess)
+          execute_process(COMMAND "${CMAKE_COMMAND}" -E copy "${guess}" "${copy}")
+        endif()
+      endif()
+      set(hash none)
+      if(EXISTS "${copy}")
+        file(SHA256 "${copy}" hash)
+      endif()
+      set(stamp "${dir}/tool-${hash}")
+      if(NOT EXISTS "${stamp}")
+        file(GLOB stale "${dir}/tool-*")
+        if(stale)
+          file(REMOVE ${stale})
+        endif()
+        file(TOUCH "${stamp}")
+      endif()
+      set_property(GLOBAL PROPERTY _strlitgen_tool_stamp "${stamp}")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${copy}")
+    endif()
+    set(${out_depends} "${stamp}" PARENT_SCOPE)
+  else()
+    # Make builds each target's rules apart: the targets are ordered after
+    # the comparison. Ninja Multi-Config runs it for the configuration built.
+    add_dependencies("${target}" ${compare_target})
+  endif()
+endfunction()
+
+# The file of strlitgen::strlitgen that a single-configuration build runs, as
+# CMAKE_MAP_IMPORTED_CONFIG_<CONFIG> and the imported configurations give it,
+# or "".
+function(_strlitgen_guess_tool out_path)
+  set(${out_path} "" PARENT_SCOPE)
+  if(CMAKE_CROSSCOMPILING)
+    set(${out_path} "${STRLITGEN_EXECUTABLE}" PARENT_SCOPE)
+    return()
+  endif()
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  get_target_property(configs strlitgen::strlitgen IMPORTED_CONFIGURATIONS)
+  set(candidates ${CMAKE_MAP_IMPORTED_CONFIG_${config}})
+  if(NOT DEFINED CMAKE_MAP_IMPORTED_CONFIG_${config})
+    list(APPEND candidates ${config} ${configs})
+  endif()
+  foreach(candidate IN LISTS candidates ITEMS "")
+    string(TOUPPER "${candidate}" candidate)
+    if(candidate)
+      set(candidate "_${candidate}")
+    endif()
+    get_target_property(location strlitgen::strlitgen IMPORTED_LOCATION${candidate})
+    if(location AND EXISTS "${location}")
+      set(${out_path} "${location}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
 endfunction()
 
 # The output's name under OUTPUT_DIR, without .inc: the path below the

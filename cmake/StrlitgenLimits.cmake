@@ -183,5 +183,5 @@ function(_strlitgen_limits_command base listed texts)
     COMMAND "${CMAKE_COMMAND}" "-DFILES=${base}.txt" "-DSTAMP=${base}.stamp"
             -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
     DEPENDS ${texts} "${base}.txt" "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
-    COMMENT "" VERBATIM)
+    COMMENT "strlitgen: measuring the texts against MSVC's limits" VERBATIM)
 endfunction()
