@@ -31,7 +31,7 @@
 # With ARRAY, each output holds its text as an array of strings within
 # MSVC's limits instead (StrlitgenPieces.cmake). With TABLE, the call's texts
 # are also given by their include names in
-# <OUTPUT_DIR>/<name>.h (StrlitgenTable.cmake). Each call's texts are measured
+# <OUTPUT_DIR>/<name>.h (StrlitgenTable.cmake). The texts are measured
 # against MSVC's limits on a string before the target compiles
 # (StrlitgenLimits.cmake).
 #
@@ -105,15 +105,14 @@ function(_strlitgen_tool target out_tool out_depends)
   set(${out_tool} "${tool}" PARENT_SCOPE)
 
   # A tool from outside the build may be replaced by one with an older time
-  # stamp: a reproducible package dates its files to its release. So the
-  # outputs depend on a copy of it that one target of the build tree
-  # refreshes at each build, and only when the content differs, so that the
-  # copy's time stamp says when the tool changed. Every calling target
-  # depends on that one target: a build runs one comparison, whatever the
-  # number of targets. A custom target always runs; its byproduct has Ninja
-  # read the copy's time stamp again afterwards (Make does so in each target's
-  # build, which starts after it). An unchanged tool so costs one comparison
-  # and converts nothing.
+  # stamp: a reproducible package dates its files to its release. So one
+  # target of the build tree refreshes a copy of it at each build, and only
+  # when the content differs, so that the copy's time stamp says when the
+  # tool changed: a build runs one comparison, whatever the number of
+  # targets. A custom target always runs; its byproduct has Ninja read the
+  # copy's time stamp again afterwards (Make does so in each target's build,
+  # which starts after it). An unchanged tool so costs one comparison and
+  # converts nothing.
   set(dir "${CMAKE_BINARY_DIR}/CMakeFiles/strlitgen")
   get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
   if(multi_config)
@@ -143,7 +142,73 @@ function(_strlitgen_tool target out_tool out_depends)
     add_custom_target(${compare_target} COMMAND ${compare} "${tool}" "${copy}"
       BYPRODUCTS "${copy}" COMMENT "${description}" VERBATIM)
   endif()
-  add_dependencies("${target}" ${compare_target})
+  if(CMAKE_GENERATOR STREQUAL "Ninja")
+    # Outputs that depended on the copy would all be marked out of date at
+    # each build until the comparison had run, and then be cleared one by one:
+    # a pass over every output, target and object of the tree. So with Ninja
+    # the copy is among the files build.ninja depends on, which Ninja brings
+    # up to date before it reads the rest: the comparison runs then, a
+    # changed tool reconfigures the build, and the outputs depend on a stamp
+    # named by the copy's hash, made by the configuration.
+    get_property(stamp GLOBAL PROPERTY _strlitgen_tool_stamp)
+    if(NOT stamp)
+      if(NOT EXISTS "${copy}")
+        # The tool that the build would run, as far as configuration can
+        # tell; a wrong guess costs one more configuration in the first build.
+        _strlitgen_guess_tool(guess)
+        if(guess)
+          execute_process(COMMAND "${CMAKE_COMMAND}" -E copy "${guess}" "${copy}")
+        endif()
+      endif()
+      set(hash none)
+      if(EXISTS "${copy}")
+        file(SHA256 "${copy}" hash)
+      endif()
+      set(stamp "${dir}/tool-${hash}")
+      if(NOT EXISTS "${stamp}")
+        file(GLOB stale "${dir}/tool-*")
+        if(stale)
+          file(REMOVE ${stale})
+        endif()
+        file(TOUCH "${stamp}")
+      endif()
+      set_property(GLOBAL PROPERTY _strlitgen_tool_stamp "${stamp}")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${copy}")
+    endif()
+    set(${out_depends} "${stamp}" PARENT_SCOPE)
+  else()
+    # Make builds each target's rules apart: the targets are ordered after
+    # the comparison. Ninja Multi-Config runs it for the configuration built.
+    add_dependencies("${target}" ${compare_target})
+  endif()
+endfunction()
+
+# The file of strlitgen::strlitgen that a single-configuration build runs, as
+# CMAKE_MAP_IMPORTED_CONFIG_<CONFIG> and the imported configurations give it,
+# or "".
+function(_strlitgen_guess_tool out_path)
+  set(${out_path} "" PARENT_SCOPE)
+  if(CMAKE_CROSSCOMPILING)
+    set(${out_path} "${STRLITGEN_EXECUTABLE}" PARENT_SCOPE)
+    return()
+  endif()
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  get_target_property(configs strlitgen::strlitgen IMPORTED_CONFIGURATIONS)
+  set(candidates ${CMAKE_MAP_IMPORTED_CONFIG_${config}})
+  if(NOT DEFINED CMAKE_MAP_IMPORTED_CONFIG_${config})
+    list(APPEND candidates ${config} ${configs})
+  endif()
+  foreach(candidate IN LISTS candidates ITEMS "")
+    string(TOUPPER "${candidate}" candidate)
+    if(candidate)
+      set(candidate "_${candidate}")
+    endif()
+    get_target_property(location strlitgen::strlitgen IMPORTED_LOCATION${candidate})
+    if(location AND EXISTS "${location}")
+      set(${out_path} "${location}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
 endfunction()
 
 # The output's name under OUTPUT_DIR, without .inc: the path below the
@@ -162,6 +227,22 @@ function(_strlitgen_output_name input out_name)
     endif()
   endforeach()
   set(${out_name} "${name}" PARENT_SCOPE)
+endfunction()
+
+# The #include that names the output `name` (without .inc), for the sources
+# that CHECK and TABLE write: "..." cannot name a file with a double quote,
+# <...> can, unless the name also holds a >.
+function(_strlitgen_include input name out_include)
+  if(name MATCHES "\"")
+    if(name MATCHES ">")
+      message(FATAL_ERROR "strlitgen_generate: ${input}: no #include can name an output "
+                          "whose name holds both '\"' and '>', as CHECK and TABLE must; "
+                          "rename the file")
+    endif()
+    set(${out_include} "<${name}.inc>" PARENT_SCOPE)
+  else()
+    set(${out_include} "\"${name}.inc\"" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # Every output is claimed by one input, across all calls in the project, since
@@ -318,6 +399,8 @@ function(strlitgen_generate)
   endif()
 
   set(inputs "")
+  set(source_inputs "")
+  set(generated_inputs "")
   set(names "")
   set(outputs "")
   foreach(file IN LISTS arg_FILES)
@@ -404,6 +487,11 @@ function(strlitgen_generate)
       COMMENT "strlitgen ${name}"
       VERBATIM)
     list(APPEND inputs "${input}")
+    if(generated)
+      list(APPEND generated_inputs "${input}")
+    else()
+      list(APPEND source_inputs "${input}")
+    endif()
     list(APPEND names "${name}")
     list(APPEND outputs "${output}")
   endforeach()
@@ -426,7 +514,7 @@ function(strlitgen_generate)
   target_include_directories("${arg_TARGET}" PRIVATE "${output_dir}${config_suffix}")
   # The array form is within the limits by its making.
   if(NOT arg_ARRAY)
-    _strlitgen_add_limits("${arg_TARGET}" "${inputs}")
+    _strlitgen_add_limits("${arg_TARGET}" "${source_inputs}" "${generated_inputs}")
   endif()
   if(arg_TABLE)
     _strlitgen_add_table("${arg_TARGET}" "${arg_TABLE}" "${include_names}" "${names}"

@@ -3,15 +3,19 @@
 # are joined (C1091), and a literal over 16,380 single-byte characters before
 # that (C2026). Each line of a file becomes one literal.
 #
-# Included by StrlitgenGenerate.cmake, it adds to each call a build step that
-# measures the call's texts before the target's sources compile: on an MSVC
-# target a text over a limit stops the build there, before the compiler's own
-# error; elsewhere it is a warning, and an error when STRLITGEN_MSVC_LIMITS_ERROR
-# is true, so that a build on Linux catches what a Windows build would refuse.
+# Included by StrlitgenGenerate.cmake, it adds a build step that measures the
+# texts before the calling targets' sources compile: on an MSVC target a text
+# over a limit stops the build there, before the compiler's own error;
+# elsewhere it is a warning, and an error when STRLITGEN_MSVC_LIMITS_ERROR is
+# true, so that a build on Linux catches what a Windows build would refuse.
+# One step measures every call's texts, so that a build of a thousand calling
+# targets with nothing to do checks one stamp, not a thousand.
 #
 # Run with cmake -P, it is that step: FILES names a file that lists the texts,
-# one path a line; ERROR is true or false; STAMP is the file it writes when no
-# text is over a limit as an error.
+# one a line, each as "error <path>" or "warning <path>"; STAMP is the file it
+# writes when no text is over a limit as an error. A text is measured when it
+# is newer than the stamp, or every text when the list is: a warning is given
+# again when its text changes, as a compiler's is.
 #
 # A text is measured as CHECK compares it: line ends as LF, a backslash that
 # ends a line removed with its line end, a line feed after the last line. What
@@ -68,33 +72,51 @@ if(CMAKE_SCRIPT_MODE_FILE)
     set(longest_line ${longest_line} PARENT_SCOPE)
   endfunction()
 
-  if(ERROR)
-    set(kind "error")
-  else()
-    set(kind "warning")
-  endif()
   set(over 0)
   # Read whole: file(STRINGS) keeps ASCII alone and would cut a path at its
-  # first other byte. No name holds a ';' (the call refuses one).
-  file(READ "${FILES}" paths)
-  string(REGEX REPLACE "\n$" "" paths "${paths}")
-  string(REPLACE "\n" ";" paths "${paths}")
-  foreach(path IN LISTS paths)
+  # first other byte. No name holds a ';' (the call refuses one); a bracket
+  # would keep CMake's list from splitting there, so it is set aside.
+  file(READ "${FILES}" lines)
+  string(ASCII 1 open)
+  string(ASCII 2 close)
+  string(REPLACE "[" "${open}" lines "${lines}")
+  string(REPLACE "]" "${close}" lines "${lines}")
+  string(REGEX REPLACE "\n$" "" lines "${lines}")
+  string(REPLACE "\n" ";" lines "${lines}")
+  set(all OFF)
+  if("${FILES}" IS_NEWER_THAN "${STAMP}")
+    set(all ON)
+  endif()
+  foreach(line IN LISTS lines)
+    string(REPLACE "${open}" "[" line "${line}")
+    string(REPLACE "${close}" "]" line "${line}")
+    string(FIND "${line}" " " space)
+    string(SUBSTRING "${line}" 0 ${space} kind)
+    math(EXPR space "${space} + 1")
+    string(SUBSTRING "${line}" ${space} -1 path)
+    if(NOT all AND NOT "${path}" IS_NEWER_THAN "${STAMP}")
+      continue()
+    endif()
     _strlitgen_measure("${path}")
     math(EXPR with_zero "${size} + 1")
     if(with_zero GREATER _strlitgen_string_limit)
       message("strlitgen: ${kind}: ${path}: its text is ${with_zero} bytes with the terminating "
               "zero, and MSVC refuses a string over ${_strlitgen_string_limit} (C1091)")
-      math(EXPR over "${over} + 1")
+      if(kind STREQUAL "error")
+        math(EXPR over "${over} + 1")
+      endif()
     endif()
     if(longest GREATER _strlitgen_literal_limit)
       message("strlitgen: ${kind}: ${path}:${longest_line}: the literal of this line is "
               "${longest} bytes, and MSVC refuses a literal over ${_strlitgen_literal_limit} "
               "(C2026)")
-      math(EXPR over "${over} + 1")
+      if(kind STREQUAL "error")
+        math(EXPR over "${over} + 1")
+      endif()
     endif()
   endforeach()
-  if(over AND ERROR)
+  if(over)
+    file(REMOVE "${STAMP}")
     message(FATAL_ERROR "strlitgen: ${over} of the texts above would not compile with MSVC; "
                         "shorten them, or split them into several files")
   endif()
@@ -104,28 +126,62 @@ endif()
 
 include_guard(GLOBAL)
 
-# The step for one call: its texts are `inputs`.
-function(_strlitgen_add_limits target inputs)
-  set(error OFF)
+# The step of the build tree: each call adds its texts, and a call that names
+# a text made by the build has a step of its own, inside its target, where the
+# step that makes the text is known under every generator.
+function(_strlitgen_add_limits target inputs generated_inputs)
+  set(kind warning)
   if(CMAKE_C_COMPILER_ID STREQUAL "MSVC" OR CMAKE_CXX_COMPILER_ID STREQUAL "MSVC"
      OR STRLITGEN_MSVC_LIMITS_ERROR)
-    set(error ON)
+    set(kind error)
   endif()
-  get_property(calls TARGET "${target}" PROPERTY _strlitgen_limits_calls)
-  if(NOT calls)
-    set(calls 0)
+  if(inputs)
+    list(TRANSFORM inputs PREPEND "${kind} ")
+    get_property(listed GLOBAL PROPERTY _strlitgen_limits_texts SET)
+    set_property(GLOBAL APPEND PROPERTY _strlitgen_limits_texts ${inputs})
+    if(NOT listed)
+      # The top directory is the one still being read when every call has
+      # been made.
+      cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _strlitgen_add_limits_step)
+    endif()
+    add_dependencies("${target}" strlitgen_limits)
   endif()
-  math(EXPR calls "${calls} + 1")
-  set_property(TARGET "${target}" PROPERTY _strlitgen_limits_calls ${calls})
-  set(base "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen/limits_${calls}")
+  if(generated_inputs)
+    get_property(calls TARGET "${target}" PROPERTY _strlitgen_limits_calls)
+    if(NOT calls)
+      set(calls 0)
+    endif()
+    math(EXPR calls "${calls} + 1")
+    set_property(TARGET "${target}" PROPERTY _strlitgen_limits_calls ${calls})
+    list(TRANSFORM generated_inputs PREPEND "${kind} " OUTPUT_VARIABLE listed)
+    _strlitgen_limits_command(
+      "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen/limits_${calls}" "${listed}"
+      "${generated_inputs}")
+    target_sources("${target}" PRIVATE
+      "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen/limits_${calls}.stamp")
+  endif()
+endfunction()
+
+function(_strlitgen_add_limits_step)
+  get_property(listed GLOBAL PROPERTY _strlitgen_limits_texts)
+  list(REMOVE_DUPLICATES listed)
+  set(base "${CMAKE_BINARY_DIR}/CMakeFiles/strlitgen/limits")
+  set(texts "${listed}")
+  list(TRANSFORM texts REPLACE "^[a-z]+ " "")
+  _strlitgen_limits_command("${base}" "${listed}" "${texts}")
+  add_custom_target(strlitgen_limits DEPENDS "${base}.stamp")
+endfunction()
+
+# The command that makes base.stamp from the list `listed` of the texts
+# `texts`.
+function(_strlitgen_limits_command base listed texts)
   # Written through a copy, which touches the list only when it changes.
-  list(JOIN inputs "\n" listed)
+  list(JOIN listed "\n" listed)
   file(WRITE "${base}.new" "${listed}\n")
   configure_file("${base}.new" "${base}.txt" COPYONLY)
   add_custom_command(OUTPUT "${base}.stamp"
-    COMMAND "${CMAKE_COMMAND}" "-DFILES=${base}.txt" "-DERROR=${error}" "-DSTAMP=${base}.stamp"
+    COMMAND "${CMAKE_COMMAND}" "-DFILES=${base}.txt" "-DSTAMP=${base}.stamp"
             -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
-    DEPENDS ${inputs} "${base}.txt" "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
-    COMMENT "" VERBATIM)
-  target_sources("${target}" PRIVATE "${base}.stamp")
+    DEPENDS ${texts} "${base}.txt" "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
+    COMMENT "strlitgen: measuring the texts against MSVC's limits" VERBATIM)
 endfunction()

@@ -73,17 +73,7 @@ function(_strlitgen_add_check target inputs names output_dir array)
   set(joins "")
   set(index 0)
   foreach(input include_name IN ZIP_LISTS inputs names)
-    # An #include "..." cannot name a file with a double quote; <...> can,
-    # unless the name also holds a >.
-    if(include_name MATCHES "\"")
-      if(include_name MATCHES ">")
-        message(FATAL_ERROR "strlitgen_generate: ${input}: CHECK cannot include an output "
-                            "whose name holds both '\"' and '>'; rename the file")
-      endif()
-      set(include "<${include_name}.inc>")
-    else()
-      set(include "\"${include_name}.inc\"")
-    endif()
+    _strlitgen_include("${input}" "${include_name}" include)
     _strlitgen_check_name("${input}" "${bases}" base path)
     # The path's bytes as hexadecimal escapes, which no compiler reads as
     # anything else: not as a quote, a trigraph or a character to transcode.

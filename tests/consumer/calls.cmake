@@ -108,6 +108,16 @@ set(CMAKE_VERSION 3.19.8)
 find_package(strlitgen CONFIG REQUIRED PATHS \${CMAKE_CURRENT_BINARY_DIR}/pkg NO_DEFAULT_PATH)|strlitgen needs CMake 3.20 or newer, and this is CMake 3.19.8"
   "older_cmake|error|set(CMAKE_VERSION 3.19.8)
 include(@source@/cmake/StrlitgenGenerate.cmake)|strlitgen_generate needs CMake 3.20 or newer, and this is CMake 3.19.8"
+  # CHECK and TABLE write an #include of each output: none can name one with
+  # both a double quote and a >.
+  "quote_and_angle_check|error|enable_language(CXX)
+enable_testing()
+set(f [[q\"x>.txt]])
+file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/\${f} w)
+strlitgen_generate(TARGET app FILES \${f} CHECK)|q\"x>.txt: no #include can name an output whose name holds both '\"' and '>'"
+  "quote_and_angle_table|error|set(f [[q\"x>.txt]])
+file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/\${f} w)
+strlitgen_generate(TARGET app FILES \${f} TABLE t)|q\"x>.txt: no #include can name an output whose name holds both '\"' and '>'"
   # CHECK: needs testing on; one test a call; while cross-compiling, run only
   # through an emulator.
   "check_without_testing|error|enable_language(CXX)
