@@ -22,16 +22,27 @@ cmake_minimum_required(VERSION 3.20)
 set(string_limit 65534) # the bytes of a piece, without its terminating zero
 set(literal_limit 16380)
 
+file(READ "${INPUT}" content)
+string(REPLACE "\r\n" "\n" content "${content}")
+
 # CMake's lists stop at ';', pair '[' with ']', and take a backslash before a
 # ';' as part of the item, even where the backslash ends an item (the cut's
 # unit ??/\ does): those bytes, and the escape \\ (one byte, whose pairs the
-# compiler reads from the left as this does), stand in as others that no text
-# holds while lines and units are lists' items.
-string(ASCII 1 semicolon_mark)
-string(ASCII 2 open_mark)
-string(ASCII 3 close_mark)
-string(ASCII 4 pair_mark)
-string(ASCII 5 backslash_mark)
+# compiler reads from the left as this does), stand in as control bytes that
+# the text does not hold while lines and units are lists' items.
+set(marks semicolon_mark open_mark close_mark pair_mark backslash_mark)
+foreach(code RANGE 1 31)
+  string(ASCII ${code} byte)
+  string(FIND "${content}" "${byte}" at)
+  if(marks AND at EQUAL -1 AND NOT code EQUAL 10)
+    list(POP_FRONT marks mark)
+    set(${mark} "${byte}")
+  endif()
+endforeach()
+if(marks)
+  message(FATAL_ERROR "strlitgen: ${INPUT} holds nearly every control byte, so the array form "
+                      "cannot be cut from it; embed its file without ARRAY")
+endif()
 
 # One escape sequence of a literal, as the compiler reads it: the hexadecimal
 # and octal ones take every digit they can.
@@ -65,9 +76,6 @@ function(body_bytes body out_bytes)
   endforeach()
   set(${out_bytes} ${bytes} PARENT_SCOPE)
 endfunction()
-
-file(READ "${INPUT}" content)
-string(REPLACE "\r\n" "\n" content "${content}")
 string(REPLACE "\\\\" "${pair_mark}" content "${content}")
 string(REPLACE "\\" "${backslash_mark}" content "${content}")
 string(REPLACE ";" "${semicolon_mark}" content "${content}")

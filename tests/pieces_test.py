@@ -18,7 +18,8 @@ work.mkdir(parents=True, exist_ok=True)
 # Pieces of text that a cut must not split, or that make the compiler's bytes
 # differ from the literal's: escapes inside quotes and out, complete or not
 # (\u12 is \u and text), trigraphs, UTF-8 characters of two to four bytes, a
-# lone CR, and the bytes that CMake's lists treat apart.
+# lone CR, the bytes that CMake's lists treat apart, and control bytes, which
+# the CMake script puts in their place where the text holds none.
 tokens = [
     b"a", b"bc", b" ", b"x = y;", b"\t",
     b'"q\\"uo\\\\te\\n"', b'"\\x41\\101\\u00e9\\U0001F600"', b'"\\\\\\\\"',
@@ -27,6 +28,7 @@ tokens = [
     b"??/", b"??/n", b"??/x41", b"??=", b"???", b"??(", b"?", b"??/\\\\",
     "é".encode(), "中".encode(), "😀".encode(), "é中😀".encode(),
     b"\r", b";", b"[", b"]", b"\\;", b"[[;]]",
+    b"\x01", b"\x04\x05", b"\x1f", b"\\\x02",
 ]
 
 
