@@ -120,27 +120,32 @@ function(_strlitgen_tool target out_tool out_depends)
   endif()
   set(copy "${dir}/strlitgen${CMAKE_EXECUTABLE_SUFFIX}")
   set(${out_depends} "${copy}" PARENT_SCOPE)
-  set(compare_target strlitgen_compare_tool)
-  if(NOT TARGET ${compare_target})
+  get_property(mode GLOBAL PROPERTY _strlitgen_compare_mode)
+  if(NOT mode)
     # Among CMake's own files, which go only with the whole build tree.
     foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES ITEMS "")
       string(REPLACE "$<CONFIG>" "${config}" made "${dir}")
       file(MAKE_DIRECTORY "${made}")
     endforeach()
-    # install -C copies only when the content differs, as copy_if_different
-    # does, and starts in a fraction of the time that cmake -E takes.
-    set(compare "${CMAKE_COMMAND}" -E copy_if_different)
-    if(CMAKE_HOST_UNIX)
-      set(compare install -C -m 755)
+    if(CMAKE_GENERATOR STREQUAL "Ninja")
+      set(mode ninja)
+    elseif(NOT multi_config AND CMAKE_CURRENT_SOURCE_DIR STREQUAL CMAKE_SOURCE_DIR)
+      # Make runs a target of its own at a cost of its own at every build:
+      # two runs of make, one of CMake and a line. When every call has been
+      # made, a project of one calling target in this directory has the
+      # comparison in that target's build instead.
+      set(mode deferred)
+      # A deferred call reads its arguments when it runs.
+      set_property(GLOBAL PROPERTY _strlitgen_compare_tool "${tool}")
+      set_property(GLOBAL PROPERTY _strlitgen_compare_copy "${copy}")
+      cmake_language(DEFER CALL _strlitgen_add_comparison)
+    else()
+      set(mode target)
     endif()
-    # Ninja prints a description, or else the command line; Make would start
-    # a process to print it.
-    set(description "")
-    if(CMAKE_GENERATOR MATCHES "Ninja")
-      set(description "strlitgen: comparing the installed tool with its copy")
+    if(NOT mode STREQUAL "deferred")
+      _strlitgen_comparison_target("${tool}" "${copy}")
     endif()
-    add_custom_target(${compare_target} COMMAND ${compare} "${tool}" "${copy}"
-      BYPRODUCTS "${copy}" COMMENT "${description}" VERBATIM)
+    set_property(GLOBAL PROPERTY _strlitgen_compare_mode ${mode})
   endif()
   if(CMAKE_GENERATOR STREQUAL "Ninja")
     # Outputs that depended on the copy would all be marked out of date at
@@ -176,10 +181,66 @@ function(_strlitgen_tool target out_tool out_depends)
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${copy}")
     endif()
     set(${out_depends} "${stamp}" PARENT_SCOPE)
+  elseif(mode STREQUAL "deferred")
+    set_property(GLOBAL APPEND PROPERTY _strlitgen_compare_users "${target}")
   else()
     # Make builds each target's rules apart: the targets are ordered after
     # the comparison. Ninja Multi-Config runs it for the configuration built.
-    add_dependencies("${target}" ${compare_target})
+    add_dependencies("${target}" strlitgen_compare_tool)
+  endif()
+endfunction()
+
+# The command that copies the tool only when the content differs: install -C
+# does as copy_if_different does, and starts in a fraction of the time that
+# cmake -E takes.
+function(_strlitgen_compare_command out_command)
+  set(${out_command} "${CMAKE_COMMAND}" -E copy_if_different PARENT_SCOPE)
+  if(CMAKE_HOST_UNIX)
+    set(${out_command} install -C -m 755 PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The comparison as a target of the build tree, strlitgen_compare_tool.
+function(_strlitgen_comparison_target tool copy)
+  _strlitgen_compare_command(compare)
+  # Ninja prints a description, or else the command line; Make would start
+  # a process to print it.
+  set(description "")
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    set(description "strlitgen: comparing the installed tool with its copy")
+  endif()
+  add_custom_target(strlitgen_compare_tool COMMAND ${compare} "${tool}" "${copy}"
+    BYPRODUCTS "${copy}" COMMENT "${description}" VERBATIM)
+endfunction()
+
+# Run at the end of the top directory, where the first call was made: the
+# comparison in the build of the one calling target, or as a target of its
+# own that every calling target depends on.
+function(_strlitgen_add_comparison)
+  get_property(tool GLOBAL PROPERTY _strlitgen_compare_tool)
+  get_property(copy GLOBAL PROPERTY _strlitgen_compare_copy)
+  get_property(users GLOBAL PROPERTY _strlitgen_compare_users)
+  list(REMOVE_DUPLICATES users)
+  list(LENGTH users count)
+  set(user_dir "")
+  if(count EQUAL 1)
+    get_target_property(user_dir "${users}" SOURCE_DIR)
+  endif()
+  if(user_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    # Made at every build, since it depends on a file that is never made;
+    # Make reads the copy's time stamp again after the command.
+    get_filename_component(dir "${copy}" DIRECTORY)
+    add_custom_command(OUTPUT "${dir}/every_build" COMMAND "" COMMENT "")
+    set_source_files_properties("${dir}/every_build" PROPERTIES SYMBOLIC ON)
+    _strlitgen_compare_command(compare)
+    add_custom_command(OUTPUT "${copy}" COMMAND ${compare} "${tool}" "${copy}"
+      DEPENDS "${dir}/every_build" COMMENT "" VERBATIM)
+    target_sources("${users}" PRIVATE "${copy}")
+  else()
+    _strlitgen_comparison_target("${tool}" "${copy}")
+    foreach(user IN LISTS users)
+      add_dependencies("${user}" strlitgen_compare_tool)
+    endforeach()
   endif()
 endfunction()
 

@@ -126,14 +126,25 @@ endif()
 
 include_guard(GLOBAL)
 
-# The step of the build tree: each call adds its texts, and a call that names
-# a text made by the build has a step of its own, inside its target, where the
-# step that makes the text is known under every generator.
+# The step of the build tree, or of the call's target: `inputs` are the
+# call's texts that exist, `generated_inputs` those that the build makes.
 function(_strlitgen_add_limits target inputs generated_inputs)
   set(kind warning)
   if(CMAKE_C_COMPILER_ID STREQUAL "MSVC" OR CMAKE_CXX_COMPILER_ID STREQUAL "MSVC"
      OR STRLITGEN_MSVC_LIMITS_ERROR)
     set(kind error)
+  endif()
+  # With Ninja one step of the build tree measures every call's texts: a step
+  # in each of a thousand calling targets makes build.ninja a third larger,
+  # and a build with nothing to do reads all of it. Make reads each target's
+  # rules apart, and there a step in the target costs no more than a look at
+  # its texts, where a target of its own would cost every build two runs of
+  # make and one of CMake. A text that the build makes has its step in the
+  # target with every generator, where the command that makes it is known.
+  set(own ${generated_inputs})
+  if(NOT CMAKE_GENERATOR MATCHES "Ninja")
+    set(own ${inputs} ${generated_inputs})
+    set(inputs "")
   endif()
   if(inputs)
     list(TRANSFORM inputs PREPEND "${kind} ")
@@ -146,17 +157,17 @@ function(_strlitgen_add_limits target inputs generated_inputs)
     endif()
     add_dependencies("${target}" strlitgen_limits)
   endif()
-  if(generated_inputs)
+  if(own)
     get_property(calls TARGET "${target}" PROPERTY _strlitgen_limits_calls)
     if(NOT calls)
       set(calls 0)
     endif()
     math(EXPR calls "${calls} + 1")
     set_property(TARGET "${target}" PROPERTY _strlitgen_limits_calls ${calls})
-    list(TRANSFORM generated_inputs PREPEND "${kind} " OUTPUT_VARIABLE listed)
+    list(TRANSFORM own PREPEND "${kind} " OUTPUT_VARIABLE listed)
     _strlitgen_limits_command(
       "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen/limits_${calls}" "${listed}"
-      "${generated_inputs}")
+      "${own}")
     target_sources("${target}" PRIVATE
       "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen/limits_${calls}.stamp")
   endif()
