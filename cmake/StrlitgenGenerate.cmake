@@ -120,32 +120,22 @@ function(_strlitgen_tool target out_tool out_depends)
   endif()
   set(copy "${dir}/strlitgen${CMAKE_EXECUTABLE_SUFFIX}")
   set(${out_depends} "${copy}" PARENT_SCOPE)
-  get_property(mode GLOBAL PROPERTY _strlitgen_compare_mode)
-  if(NOT mode)
+  _strlitgen_placement(placement)
+  get_property(made GLOBAL PROPERTY _strlitgen_copy_folder SET)
+  if(NOT made)
     # Among CMake's own files, which go only with the whole build tree.
     foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES ITEMS "")
       string(REPLACE "$<CONFIG>" "${config}" made "${dir}")
       file(MAKE_DIRECTORY "${made}")
     endforeach()
-    if(CMAKE_GENERATOR STREQUAL "Ninja")
-      set(mode ninja)
-    elseif(NOT multi_config AND CMAKE_CURRENT_SOURCE_DIR STREQUAL CMAKE_SOURCE_DIR)
-      # Make runs a target of its own at a cost of its own at every build:
-      # two runs of make, one of CMake and a line. When every call has been
-      # made, a project of one calling target in this directory has the
-      # comparison in that target's build instead.
-      set(mode deferred)
+    set_property(GLOBAL PROPERTY _strlitgen_copy_folder ON)
+    if(placement STREQUAL "end")
       # A deferred call reads its arguments when it runs.
       set_property(GLOBAL PROPERTY _strlitgen_compare_tool "${tool}")
       set_property(GLOBAL PROPERTY _strlitgen_compare_copy "${copy}")
-      cmake_language(DEFER CALL _strlitgen_add_comparison)
     else()
-      set(mode target)
-    endif()
-    if(NOT mode STREQUAL "deferred")
       _strlitgen_comparison_target("${tool}" "${copy}")
     endif()
-    set_property(GLOBAL PROPERTY _strlitgen_compare_mode ${mode})
   endif()
   if(CMAKE_GENERATOR STREQUAL "Ninja")
     # Outputs that depended on the copy would all be marked out of date at
@@ -187,8 +177,8 @@ function(_strlitgen_tool target out_tool out_depends)
       set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${copy}")
     endif()
     set(${out_depends} "${stamp}" PARENT_SCOPE)
-  elseif(mode STREQUAL "deferred")
-    set_property(GLOBAL APPEND PROPERTY _strlitgen_compare_users "${target}")
+  elseif(placement STREQUAL "end")
+    # _strlitgen_finish() places it.
   else()
     # Make builds each target's rules apart: the targets are ordered after
     # the comparison. Ninja Multi-Config runs it for the configuration built.
@@ -206,7 +196,8 @@ function(_strlitgen_compare_command out_command)
   endif()
 endfunction()
 
-# The comparison as a target of the build tree, strlitgen_compare_tool.
+# The comparison as a target of the build tree, strlitgen_compare_tool, after
+# the files given after `copy` are made.
 function(_strlitgen_comparison_target tool copy)
   _strlitgen_compare_command(compare)
   # Ninja prints a description, or else the command line; Make would start
@@ -216,38 +207,79 @@ function(_strlitgen_comparison_target tool copy)
     set(description "strlitgen: comparing the installed tool with its copy")
   endif()
   add_custom_target(strlitgen_compare_tool COMMAND ${compare} "${tool}" "${copy}"
-    BYPRODUCTS "${copy}" COMMENT "${description}" VERBATIM)
+    DEPENDS ${ARGN} BYPRODUCTS "${copy}" COMMENT "${description}" VERBATIM)
 endfunction()
 
-# Run at the end of the top directory, where the first call was made: the
-# comparison in the build of the one calling target, or as a target of its
-# own that every calling target depends on.
-function(_strlitgen_add_comparison)
-  get_property(tool GLOBAL PROPERTY _strlitgen_compare_tool)
-  get_property(copy GLOBAL PROPERTY _strlitgen_compare_copy)
-  get_property(users GLOBAL PROPERTY _strlitgen_compare_users)
+# Where the steps that serve every call of the build tree (the comparison of
+# an installed tool, the measure of the texts against MSVC's limits) go, in
+# `out_placement`, decided at the first call:
+#  ninja  Ninja: each a target of the tree (the comparison run while Ninja
+#         brings build.ninja up to date).
+#  end    Make, with the first call in the top directory: placed by
+#         _strlitgen_finish() once every call is made. Make runs a target of
+#         its own at a cost of its own at every build: two runs of make, one
+#         of CMake and a line. A project of one calling target in the top
+#         directory has the steps in that target's build; any other, both in
+#         one target of the tree.
+#  apart  Otherwise: each a target of the tree, made at once.
+function(_strlitgen_placement out_placement)
+  get_property(placement GLOBAL PROPERTY _strlitgen_placement)
+  if(NOT placement)
+    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+    if(CMAKE_GENERATOR MATCHES "Ninja")
+      set(placement ninja)
+    elseif(NOT multi_config AND CMAKE_CURRENT_SOURCE_DIR STREQUAL CMAKE_SOURCE_DIR)
+      set(placement end)
+      cmake_language(DEFER CALL _strlitgen_finish)
+    else()
+      set(placement apart)
+    endif()
+    set_property(GLOBAL PROPERTY _strlitgen_placement ${placement})
+  endif()
+  set(${out_placement} ${placement} PARENT_SCOPE)
+endfunction()
+
+# Run at the end of the top directory: the steps of the tree for Make.
+function(_strlitgen_finish)
+  get_property(users GLOBAL PROPERTY _strlitgen_users)
   list(REMOVE_DUPLICATES users)
   list(LENGTH users count)
   set(user_dir "")
   if(count EQUAL 1)
     get_target_property(user_dir "${users}" SOURCE_DIR)
   endif()
+  _strlitgen_limits_of_tree(stamp)
+  get_property(tool GLOBAL PROPERTY _strlitgen_compare_tool)
+  get_property(copy GLOBAL PROPERTY _strlitgen_compare_copy)
   if(user_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
-    # Made at every build, since it depends on a file that is never made;
-    # Make reads the copy's time stamp again after the command.
-    get_filename_component(dir "${copy}" DIRECTORY)
-    add_custom_command(OUTPUT "${dir}/every_build" COMMAND "" COMMENT "")
-    set_source_files_properties("${dir}/every_build" PROPERTIES SYMBOLIC ON)
-    _strlitgen_compare_command(compare)
-    add_custom_command(OUTPUT "${copy}" COMMAND ${compare} "${tool}" "${copy}"
-      DEPENDS "${dir}/every_build" COMMENT "" VERBATIM)
-    target_sources("${users}" PRIVATE "${copy}")
-  else()
-    _strlitgen_comparison_target("${tool}" "${copy}")
-    foreach(user IN LISTS users)
-      add_dependencies("${user}" strlitgen_compare_tool)
-    endforeach()
+    if(stamp)
+      target_sources("${users}" PRIVATE "${stamp}")
+    endif()
+    if(copy)
+      # Made at every build, since it depends on a file that is never made;
+      # Make reads the copy's time stamp again after the command.
+      get_filename_component(dir "${copy}" DIRECTORY)
+      add_custom_command(OUTPUT "${dir}/every_build" COMMAND "" COMMENT "")
+      set_source_files_properties("${dir}/every_build" PROPERTIES SYMBOLIC ON)
+      _strlitgen_compare_command(compare)
+      add_custom_command(OUTPUT "${copy}" COMMAND ${compare} "${tool}" "${copy}"
+        DEPENDS "${dir}/every_build" COMMENT "" VERBATIM)
+      target_sources("${users}" PRIVATE "${copy}")
+    endif()
+    return()
   endif()
+  if(copy)
+    _strlitgen_comparison_target("${tool}" "${copy}" ${stamp})
+    set(steps strlitgen_compare_tool)
+  elseif(stamp)
+    add_custom_target(strlitgen_limits DEPENDS "${stamp}")
+    set(steps strlitgen_limits)
+  else()
+    return()
+  endif()
+  foreach(user IN LISTS users)
+    add_dependencies("${user}" ${steps})
+  endforeach()
 endfunction()
 
 # The file of strlitgen::strlitgen that a single-configuration build runs, as
@@ -458,6 +490,10 @@ function(strlitgen_generate)
                         "as an array; make the table in a call without ARRAY")
   endif()
 
+  _strlitgen_placement(placement)
+  if(placement STREQUAL "end")
+    set_property(GLOBAL APPEND PROPERTY _strlitgen_users "${arg_TARGET}")
+  endif()
   _strlitgen_tool("${arg_TARGET}" tool tool_depends)
   # With several configurations, each makes its outputs with its own tool:
   # a tool built here, or an installed one mapped per configuration.

@@ -126,61 +126,64 @@ endif()
 
 include_guard(GLOBAL)
 
-# The step of the build tree, or of the call's target: `inputs` are the
-# call's texts that exist, `generated_inputs` those that the build makes.
+# The call's step: `inputs` are the call's texts that exist, which the step of
+# the tree measures (StrlitgenGenerate.cmake's _strlitgen_placement() says
+# where it goes); `generated_inputs` those that the build makes, which a step
+# in the call's target measures, where the command that makes them is known
+# with every generator.
 function(_strlitgen_add_limits target inputs generated_inputs)
   set(kind warning)
   if(CMAKE_C_COMPILER_ID STREQUAL "MSVC" OR CMAKE_CXX_COMPILER_ID STREQUAL "MSVC"
      OR STRLITGEN_MSVC_LIMITS_ERROR)
     set(kind error)
   endif()
-  # With Ninja one step of the build tree measures every call's texts: a step
-  # in each of a thousand calling targets makes build.ninja a third larger,
-  # and a build with nothing to do reads all of it. Make reads each target's
-  # rules apart, and there a step in the target costs no more than a look at
-  # its texts, where a target of its own would cost every build two runs of
-  # make and one of CMake. A text that the build makes has its step in the
-  # target with every generator, where the command that makes it is known.
-  set(own ${generated_inputs})
-  if(NOT CMAKE_GENERATOR MATCHES "Ninja")
-    set(own ${inputs} ${generated_inputs})
-    set(inputs "")
-  endif()
   if(inputs)
     list(TRANSFORM inputs PREPEND "${kind} ")
     get_property(listed GLOBAL PROPERTY _strlitgen_limits_texts SET)
     set_property(GLOBAL APPEND PROPERTY _strlitgen_limits_texts ${inputs})
-    if(NOT listed)
-      # The top directory is the one still being read when every call has
-      # been made.
-      cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _strlitgen_add_limits_step)
+    get_property(placement GLOBAL PROPERTY _strlitgen_placement)
+    if(NOT placement STREQUAL "end")
+      if(NOT listed)
+        # The top directory is the one still being read when every call has
+        # been made.
+        cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _strlitgen_add_limits_target)
+      endif()
+      add_dependencies("${target}" strlitgen_limits)
     endif()
-    add_dependencies("${target}" strlitgen_limits)
   endif()
-  if(own)
+  if(generated_inputs)
     get_property(calls TARGET "${target}" PROPERTY _strlitgen_limits_calls)
     if(NOT calls)
       set(calls 0)
     endif()
     math(EXPR calls "${calls} + 1")
     set_property(TARGET "${target}" PROPERTY _strlitgen_limits_calls ${calls})
-    list(TRANSFORM own PREPEND "${kind} " OUTPUT_VARIABLE listed)
-    _strlitgen_limits_command(
-      "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen/limits_${calls}" "${listed}"
-      "${own}")
-    target_sources("${target}" PRIVATE
-      "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen/limits_${calls}.stamp")
+    set(base "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen/limits_${calls}")
+    list(TRANSFORM generated_inputs PREPEND "${kind} " OUTPUT_VARIABLE listed)
+    _strlitgen_limits_command("${base}" "${listed}" "${generated_inputs}")
+    target_sources("${target}" PRIVATE "${base}.stamp")
   endif()
 endfunction()
 
-function(_strlitgen_add_limits_step)
+# The step of the tree, made in the current directory once every call is
+# made; its stamp in `out_stamp`, or "" when no call has texts to measure.
+function(_strlitgen_limits_of_tree out_stamp)
   get_property(listed GLOBAL PROPERTY _strlitgen_limits_texts)
+  set(${out_stamp} "" PARENT_SCOPE)
+  if(NOT listed)
+    return()
+  endif()
   list(REMOVE_DUPLICATES listed)
   set(base "${CMAKE_BINARY_DIR}/CMakeFiles/strlitgen/limits")
   set(texts "${listed}")
   list(TRANSFORM texts REPLACE "^[a-z]+ " "")
   _strlitgen_limits_command("${base}" "${listed}" "${texts}")
-  add_custom_target(strlitgen_limits DEPENDS "${base}.stamp")
+  set(${out_stamp} "${base}.stamp" PARENT_SCOPE)
+endfunction()
+
+function(_strlitgen_add_limits_target)
+  _strlitgen_limits_of_tree(stamp)
+  add_custom_target(strlitgen_limits DEPENDS "${stamp}")
 endfunction()
 
 # The command that makes base.stamp from the list `listed` of the texts
