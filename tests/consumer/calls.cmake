@@ -108,6 +108,12 @@ set(CMAKE_VERSION 3.19.8)
 find_package(strlitgen CONFIG REQUIRED PATHS \${CMAKE_CURRENT_BINARY_DIR}/pkg NO_DEFAULT_PATH)|strlitgen needs CMake 3.20 or newer, and this is CMake 3.19.8"
   "older_cmake|error|set(CMAKE_VERSION 3.19.8)
 include(@source@/cmake/StrlitgenGenerate.cmake)|strlitgen_generate needs CMake 3.20 or newer, and this is CMake 3.19.8"
+  # A source directory inside its binary directory: a file of it is named by
+  # its path below the source directory, which holds it more closely.
+  "source_inside_binary|ok|set(inner \${CMAKE_CURRENT_BINARY_DIR}/inner)
+file(WRITE \${inner}/src/k.txt k)
+file(WRITE \${inner}/src/CMakeLists.txt \"add_executable(in \\\${PROJECT_SOURCE_DIR}/main.c)\\nstrlitgen_generate(TARGET in FILES k.txt OUT_VAR made)\\nmessage(STATUS \\\"made: \\\${made}\\\")\\n\")
+add_subdirectory(\${inner}/src \${inner})|made: @dir@/build/inner/strlitgen/in/k.txt.inc"
   # CHECK and TABLE write an #include of each output: none can name one with
   # both a double quote and a >.
   "quote_and_angle_check|error|enable_language(CXX)
