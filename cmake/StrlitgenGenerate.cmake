@@ -248,12 +248,12 @@ function(_strlitgen_finish)
   if(count EQUAL 1)
     get_target_property(user_dir "${users}" SOURCE_DIR)
   endif()
-  _strlitgen_limits_of_tree(stamp)
+  _strlitgen_limits_of_tree(stamps)
   get_property(tool GLOBAL PROPERTY _strlitgen_compare_tool)
   get_property(copy GLOBAL PROPERTY _strlitgen_compare_copy)
   if(user_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
-    if(stamp)
-      target_sources("${users}" PRIVATE "${stamp}")
+    if(stamps)
+      target_sources("${users}" PRIVATE ${stamps})
     endif()
     if(copy)
       # Made at every build, since it depends on a file that is never made;
@@ -269,10 +269,10 @@ function(_strlitgen_finish)
     return()
   endif()
   if(copy)
-    _strlitgen_comparison_target("${tool}" "${copy}" ${stamp})
+    _strlitgen_comparison_target("${tool}" "${copy}" ${stamps})
     set(steps strlitgen_compare_tool)
-  elseif(stamp)
-    add_custom_target(strlitgen_limits DEPENDS "${stamp}")
+  elseif(stamps)
+    add_custom_target(strlitgen_limits DEPENDS ${stamps})
     set(steps strlitgen_limits)
   else()
     return()
@@ -559,20 +559,23 @@ function(strlitgen_generate)
                           "in its path (${output}); rename the file or choose another OUTPUT_DIR")
     endif()
     _strlitgen_claim("${output}" "${input}")
-    # Ninja makes an output's folder; Make does not. There, a folder inside
-    # each output folder, which goes when that folder does and whose time
-    # stamp nothing changes, is made before the folder's outputs: one process
-    # for each folder, and none in a build with nothing to do.
-    set(folder_mark "")
+    # Ninja makes an output's folder; Make does not. There, a file in each
+    # output folder, which goes when that folder does, is made with the
+    # folder before the folder's outputs, and again when the tool changes:
+    # the outputs depend on it alone, since each prerequisite of each output
+    # is read at every build. Two processes for each folder, and none in a
+    # build with nothing to do.
+    set(output_depends ${tool_depends})
     if(NOT CMAKE_GENERATOR MATCHES "Ninja")
       get_filename_component(parent "${output}" DIRECTORY)
-      set(folder_mark "${parent}/.strlitgen-${arg_TARGET}")
-      get_property(marked GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" SET)
+      set(output_depends "${parent}/.strlitgen-${arg_TARGET}.stamp")
+      get_property(marked GLOBAL PROPERTY "_strlitgen_output:${output_depends}" SET)
       if(NOT marked)
-        set_property(GLOBAL PROPERTY "_strlitgen_output:${folder_mark}" ON)
-        add_custom_command(OUTPUT "${folder_mark}"
-          COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder_mark}"
-          COMMENT "" VERBATIM)
+        set_property(GLOBAL PROPERTY "_strlitgen_output:${output_depends}" ON)
+        add_custom_command(OUTPUT "${output_depends}"
+          COMMAND "${CMAKE_COMMAND}" -E make_directory "${parent}"
+          COMMAND "${CMAKE_COMMAND}" -E touch "${output_depends}"
+          DEPENDS ${tool_depends} COMMENT "" VERBATIM)
       endif()
     endif()
     # The array form is made from the one-string form, which stays beside it.
@@ -588,7 +591,7 @@ function(strlitgen_generate)
       OUTPUT "${output}"
       ${commands}
       MAIN_DEPENDENCY "${input}"
-      DEPENDS ${tool_depends} ${folder_mark} ${pieces_script}
+      DEPENDS ${output_depends} ${pieces_script}
       COMMENT "strlitgen ${name}"
       VERBATIM)
     list(APPEND inputs "${input}")

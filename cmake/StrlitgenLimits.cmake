@@ -160,13 +160,13 @@ function(_strlitgen_add_limits target inputs generated_inputs)
     set_property(TARGET "${target}" PROPERTY _strlitgen_limits_calls ${calls})
     set(base "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.strlitgen/limits_${calls}")
     list(TRANSFORM generated_inputs PREPEND "${kind} " OUTPUT_VARIABLE listed)
-    _strlitgen_limits_command("${base}" "${listed}" "${generated_inputs}")
-    target_sources("${target}" PRIVATE "${base}.stamp")
+    _strlitgen_limits_commands("${base}" "${listed}" stamps)
+    target_sources("${target}" PRIVATE ${stamps})
   endif()
 endfunction()
 
 # The step of the tree, made in the current directory once every call is
-# made; its stamp in `out_stamp`, or "" when no call has texts to measure.
+# made; its stamps in `out_stamp`, or "" when no call has texts to measure.
 function(_strlitgen_limits_of_tree out_stamp)
   get_property(listed GLOBAL PROPERTY _strlitgen_limits_texts)
   set(${out_stamp} "" PARENT_SCOPE)
@@ -174,16 +174,42 @@ function(_strlitgen_limits_of_tree out_stamp)
     return()
   endif()
   list(REMOVE_DUPLICATES listed)
-  set(base "${CMAKE_BINARY_DIR}/CMakeFiles/strlitgen/limits")
-  set(texts "${listed}")
-  list(TRANSFORM texts REPLACE "^[a-z]+ " "")
-  _strlitgen_limits_command("${base}" "${listed}" "${texts}")
-  set(${out_stamp} "${base}.stamp" PARENT_SCOPE)
+  _strlitgen_limits_commands("${CMAKE_BINARY_DIR}/CMakeFiles/strlitgen/limits" "${listed}"
+                             stamps)
+  set(${out_stamp} "${stamps}" PARENT_SCOPE)
 endfunction()
 
 function(_strlitgen_add_limits_target)
-  _strlitgen_limits_of_tree(stamp)
-  add_custom_target(strlitgen_limits DEPENDS "${stamp}")
+  _strlitgen_limits_of_tree(stamps)
+  add_custom_target(strlitgen_limits DEPENDS ${stamps})
+endfunction()
+
+# Commands that measure the texts of the list `listed` ("<kind> <path>"
+# items), their stamps in `out_stamps`: base.stamp, or with more texts than
+# one command takes, base-2.stamp and on for the texts after the first ones.
+function(_strlitgen_limits_commands base listed out_stamps)
+  # Make adds each of a rule's prerequisites, one a line in CMake's
+  # makefiles, at the end of the list it has so far: a rule with ten thousand
+  # takes a tenth of a second to read at every build. So a command measures
+  # a thousand texts at most.
+  set(most 1000)
+  list(LENGTH listed count)
+  set(stamps "")
+  set(first 0)
+  while(first LESS count)
+    set(name "${base}")
+    if(first GREATER 0)
+      math(EXPR number "${first} / ${most} + 1")
+      set(name "${base}-${number}")
+    endif()
+    list(SUBLIST listed ${first} ${most} part)
+    set(texts "${part}")
+    list(TRANSFORM texts REPLACE "^[a-z]+ " "")
+    _strlitgen_limits_command("${name}" "${part}" "${texts}")
+    list(APPEND stamps "${name}.stamp")
+    math(EXPR first "${first} + ${most}")
+  endwhile()
+  set(${out_stamps} "${stamps}" PARENT_SCOPE)
 endfunction()
 
 # The command that makes base.stamp from the list `listed` of the texts
