@@ -166,17 +166,17 @@ function(_strlitgen_add_limits target inputs generated_inputs)
 endfunction()
 
 # The step of the tree, made in the current directory once every call is
-# made; its stamps in `out_stamp`, or "" when no call has texts to measure.
-function(_strlitgen_limits_of_tree out_stamp)
+# made; its stamps in `out_stamps`, or "" when no call has texts to measure.
+function(_strlitgen_limits_of_tree out_stamps)
   get_property(listed GLOBAL PROPERTY _strlitgen_limits_texts)
-  set(${out_stamp} "" PARENT_SCOPE)
+  set(${out_stamps} "" PARENT_SCOPE)
   if(NOT listed)
     return()
   endif()
   list(REMOVE_DUPLICATES listed)
   _strlitgen_limits_commands("${CMAKE_BINARY_DIR}/CMakeFiles/strlitgen/limits" "${listed}"
                              stamps)
-  set(${out_stamp} "${stamps}" PARENT_SCOPE)
+  set(${out_stamps} "${stamps}" PARENT_SCOPE)
 endfunction()
 
 function(_strlitgen_add_limits_target)
@@ -205,23 +205,17 @@ function(_strlitgen_limits_commands base listed out_stamps)
     list(SUBLIST listed ${first} ${most} part)
     set(texts "${part}")
     list(TRANSFORM texts REPLACE "^[a-z]+ " "")
-    _strlitgen_limits_command("${name}" "${part}" "${texts}")
+    # Written through a copy, which touches the list only when it changes.
+    list(JOIN part "\n" part)
+    file(WRITE "${name}.new" "${part}\n")
+    configure_file("${name}.new" "${name}.txt" COPYONLY)
+    add_custom_command(OUTPUT "${name}.stamp"
+      COMMAND "${CMAKE_COMMAND}" "-DFILES=${name}.txt" "-DSTAMP=${name}.stamp"
+              -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
+      DEPENDS ${texts} "${name}.txt" "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
+      COMMENT "strlitgen: measuring the texts against MSVC's limits" VERBATIM)
     list(APPEND stamps "${name}.stamp")
     math(EXPR first "${first} + ${most}")
   endwhile()
   set(${out_stamps} "${stamps}" PARENT_SCOPE)
-endfunction()
-
-# The command that makes base.stamp from the list `listed` of the texts
-# `texts`.
-function(_strlitgen_limits_command base listed texts)
-  # Written through a copy, which touches the list only when it changes.
-  list(JOIN listed "\n" listed)
-  file(WRITE "${base}.new" "${listed}\n")
-  configure_file("${base}.new" "${base}.txt" COPYONLY)
-  add_custom_command(OUTPUT "${base}.stamp"
-    COMMAND "${CMAKE_COMMAND}" "-DFILES=${base}.txt" "-DSTAMP=${base}.stamp"
-            -P "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
-    DEPENDS ${texts} "${base}.txt" "${CMAKE_CURRENT_FUNCTION_LIST_FILE}"
-    COMMENT "strlitgen: measuring the texts against MSVC's limits" VERBATIM)
 endfunction()
