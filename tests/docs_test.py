@@ -10,8 +10,12 @@
 - Every `cmake --install` they show strips what it installs.
 - README.md's FetchContent block, pasted into a project and configured
   without STRLITGEN_GIT_REPOSITORY, stops with a message that names it.
+- Every code block in README.md and docs/*.md says, in an HTML comment on the
+  line above its fence, how it is held to what it shows (BLOCK_KINDS), and
+  holds to it: a reader copies these blocks, so none may drift from what the
+  tests build and run.
 
-Usage: docs_test.py SOURCE_DIR WORK_DIR
+Usage: docs_test.py SOURCE_DIR WORK_DIR STRLITGEN
 """
 
 import re
@@ -21,6 +25,26 @@ import sys
 from pathlib import Path
 
 LINK = re.compile(r"\[[^\]]*\]\(([^)\s]+)\)")
+
+# What the comment above a code block may say:
+#   whole PATH          the block is the file PATH of this repository, byte
+#                       for byte, and a test builds PATH's folder
+#   from PATH           the block's lines stand together in PATH, a file that a
+#                       test builds or runs (each line compared without the
+#                       spaces around it, as a block may be indented)
+#   output of strlitgen PATH
+#                       the block is what strlitgen writes for the file PATH
+#   run by PATH         the test PATH takes the block from the document itself
+#   excerpt: REASON     not run as it stands; REASON says why, and what shows
+#                       the same thing instead
+BLOCK_MARK = re.compile(r"^\s*<!-- (whole|from|output of strlitgen|run by) (\S+) -->$"
+                        r"|^\s*<!-- excerpt: (\S.*\S) -->$")
+FENCE = re.compile(r"^(\s*)```")
+
+# A build file shown whole works only with the files its build reads beside
+# it, which must be shown whole too.
+READ_TOGETHER = [{"meson.build", "meson_options.txt", "meson.options"},
+                 {"BUILD.bazel", "WORKSPACE", "MODULE.bazel", ".bazelrc"}]
 
 
 def documents(root):
@@ -112,8 +136,112 @@ def check_fetchcontent_unset(root, work, failures):
                         f"(status {result.returncode}) does not name it:\n{result.stderr}")
 
 
+def code_blocks(path):
+    """(first line number, marker line, block text) of each fenced block, the
+    block without the indentation of its fence."""
+    lines = path.read_text(encoding="utf-8").split("\n")
+    blocks = []
+    number = 0
+    while number < len(lines):
+        fence = FENCE.match(lines[number])
+        if not fence:
+            number += 1
+            continue
+        indent = len(fence.group(1))
+        end = number + 1
+        while end < len(lines) and not FENCE.match(lines[end]):
+            end += 1
+        body = [line[indent:] if not line[:indent].strip() else line
+                for line in lines[number + 1:end]]
+        above = lines[number - 1] if number > 0 else ""
+        # The paragraph that brings the block in, above its marker.
+        last = number - 2
+        while last >= 0 and not lines[last].strip():
+            last -= 1
+        start = last
+        while start >= 0 and lines[start].strip():
+            start -= 1
+        lead = " ".join(lines[start + 1:last + 1])
+        blocks.append((number + 1, above, "".join(line + "\n" for line in body), lead))
+        number = end + 1
+    return blocks
+
+
+def stands_in(block, text):
+    """Whether the block's lines stand together in text, each compared
+    without the spaces around it."""
+    wanted = [line.strip() for line in block.splitlines()]
+    have = [line.strip() for line in text.splitlines()]
+    return any(have[i:i + len(wanted)] == wanted for i in range(len(have) - len(wanted) + 1))
+
+
+def tested_paths(root):
+    """What the test scripts and CMake files say: a file shown whole or in
+    part is one that the tests build or run, in tests/ or examples/ or
+    named by them."""
+    named = ""
+    for script in [root / ".ci" / "run", *sorted((root / "tests").rglob("*"))]:
+        if script.is_file() and (script.suffix in ("", ".py", ".cmake", ".txt", ".bash")):
+            named += script.read_text(encoding="utf-8", errors="replace")
+    return named
+
+
+def check_blocks(root, docs, tool, work, failures):
+    named = tested_paths(root)
+    shown_whole = {}
+    for doc in docs:
+        for number, above, block, lead in code_blocks(doc):
+            where = f"{doc.relative_to(root)}:{number}"
+            mark = BLOCK_MARK.match(above)
+            if not mark:
+                failures.append(f"{where}: the block has no comment above it that says how it is "
+                                "tested (whole, from, output of strlitgen, run by) or why it is "
+                                "an excerpt")
+                continue
+            kind, target = mark.group(1), mark.group(2)
+            claimed = re.search(r"\bwhole\s+`([^`]+)`", lead)
+            if claimed and (kind != "whole" or target != claimed.group(1)):
+                failures.append(f"{where}: the text calls the block the whole `{claimed.group(1)}`, "
+                                "and its comment does not say `whole` of that file")
+            if kind is None:
+                continue
+            path = root / target
+            if not path.is_file():
+                failures.append(f"{where}: {kind} {target}: no such file")
+                continue
+            if kind in ("whole", "from") and not (
+                    target.startswith(("tests/", "examples/")) or target in named):
+                failures.append(f"{where}: {target} is in no folder that a test builds")
+            text = path.read_text(encoding="utf-8")
+            if kind == "whole":
+                shown_whole.setdefault(str(path.parent), set()).add(path.name)
+                if text != block:
+                    failures.append(f"{where}: the block is not the whole {target}")
+            elif kind == "from":
+                if not stands_in(block, text):
+                    failures.append(f"{where}: the block's lines do not stand together in {target}")
+            elif kind == "output of strlitgen":
+                output = work / "output.inc"
+                subprocess.run([tool, path, output], check=True)
+                if output.read_text(encoding="utf-8") != block:
+                    failures.append(f"{where}: strlitgen writes for {target}:\n"
+                                    f"{output.read_text(encoding='utf-8')}")
+            elif kind == "run by":
+                if doc.name not in text:
+                    failures.append(f"{where}: {target} does not take the block from {doc.name}")
+    for folder, names in shown_whole.items():
+        for together in READ_TOGETHER:
+            if names & together:
+                for missing in sorted(together - names):
+                    if (Path(folder) / missing).exists():
+                        failures.append(f"{Path(folder).relative_to(root)}/{missing} is read with "
+                                        f"{', '.join(sorted(names & together))}, which the "
+                                        "documents show whole, and is not shown")
+
+
 def main():
     root, work = Path(sys.argv[1]).resolve(), Path(sys.argv[2])
+    tool = sys.argv[3]
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     docs = documents(root)
@@ -122,10 +250,12 @@ def main():
     check_git_tags(root, docs, failures)
     check_install_commands(root, docs, failures)
     check_fetchcontent_unset(root, work, failures)
+    shown = [root / "README.md"] + sorted((root / "docs").glob("*.md"))
+    check_blocks(root, shown, tool, work, failures)
     if failures:
         sys.exit("\n".join(failures))
-    print(f"{len(docs)} documents: links, GIT_TAG values, install commands and the "
-          "FetchContent block hold")
+    print(f"{len(docs)} documents: links, GIT_TAG values, install commands, the "
+          "FetchContent block and every code block hold")
 
 
 if __name__ == "__main__":
