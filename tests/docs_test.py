@@ -251,6 +251,7 @@ def main():
     check_install_commands(root, docs, failures)
     check_fetchcontent_unset(root, work, failures)
     shown = [root / "README.md"] + sorted((root / "docs").glob("*.md"))
+    shown += sorted((root / "examples").glob("*/README.md"))
     check_blocks(root, shown, tool, work, failures)
     if failures:
         sys.exit("\n".join(failures))
