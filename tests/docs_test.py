@@ -10,10 +10,10 @@
 - Every `cmake --install` they show strips what it installs.
 - README.md's FetchContent block, pasted into a project and configured
   without STRLITGEN_GIT_REPOSITORY, stops with a message that names it.
-- Every code block in README.md and docs/*.md says, in an HTML comment on the
-  line above its fence, how it is held to what it shows (BLOCK_KINDS), and
-  holds to it: a reader copies these blocks, so none may drift from what the
-  tests build and run.
+- Every code block in README.md, docs/*.md and the examples' README.md
+  files says, in an HTML comment on the line above its fence, how it is held
+  to what it shows (BLOCK_MARK), and holds to it: a reader copies these
+  blocks, so none may drift from what the tests build and run.
 
 Usage: docs_test.py SOURCE_DIR WORK_DIR STRLITGEN
 """
