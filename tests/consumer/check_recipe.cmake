@@ -32,8 +32,10 @@ if(RECIPE STREQUAL "fetchcontent")
     endif()
   endif()
   if(skip)
+    # CTest reads this line as a skip; the script fails all the same, so that
+    # a skip never counts as a pass where that is not set up.
     message(STATUS "skipped: ${skip}")
-    return()
+    message(FATAL_ERROR "not run: ${skip}")
   endif()
 endif()
 
