@@ -8,6 +8,37 @@ cmake_minimum_required(VERSION 3.20)
 
 include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
 
+# The repository that FetchContent clones is made from the checkout's files,
+# which git alone tells apart from what builds left in the tree; a tree
+# unpacked from an archive has none, and is skipped rather than failed.
+# (tests/CMakeLists.txt gives CTest the line that marks a skip.) Any other
+# failure of git, such as a checkout it does not trust, is a failure.
+if(RECIPE STREQUAL "fetchcontent")
+  set(skip "")
+  find_program(git_program git)
+  if(NOT git_program)
+    set(skip "git is not installed; FetchContent needs it to clone")
+  else()
+    # In English, since the message is matched below.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+                            "${git_program}" -C "${SOURCE_DIR}" rev-parse --is-inside-work-tree
+                    RESULT_VARIABLE status OUTPUT_VARIABLE inside ERROR_VARIABLE error
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(error MATCHES "not a git repository")
+      set(skip "SOURCE_DIR (${SOURCE_DIR}) is not a git checkout; FetchContent needs a repository to clone")
+    elseif(NOT status EQUAL 0 OR NOT inside STREQUAL "true")
+      message(FATAL_ERROR "git rev-parse --is-inside-work-tree in ${SOURCE_DIR} "
+                          "gave ${status}:\n${inside}${error}")
+    endif()
+  endif()
+  if(skip)
+    # CTest reads this line as a skip; the script fails all the same, so that
+    # a skip never counts as a pass where that is not set up.
+    message(STATUS "skipped: ${skip}")
+    message(FATAL_ERROR "not run: ${skip}")
+  endif()
+endif()
+
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(src "${WORK_DIR}/src")
 set(prefix "${WORK_DIR}/prefix")
