@@ -1,0 +1,83 @@
+#include "msvc_limits.hpp"
+
+#include <algorithm>
+
+namespace {
+
+bool over_string_limit(const text_measure& m) { return m.string_bytes > msvc_string_limit; }
+bool over_literal_limit(const text_measure& m) { return m.longest_literal > msvc_literal_limit; }
+
+}  // namespace
+
+text_measure measure_text(std::string_view text) {
+  // The last line gains a line feed, unless a backslash ends the file.
+  const bool ends_in_backslash = !text.empty() && text.back() == '\\';
+  if (ends_in_backslash) text.remove_suffix(1);
+
+  text_measure m{0, 0, 0};
+  std::uintmax_t literal = 0;
+  std::uintmax_t line = 1;
+  auto end_literal = [&] {
+    if (literal > m.longest_literal) {
+      m.longest_literal = literal;
+      m.longest_line = line;
+    }
+    m.string_bytes += literal;
+    literal = 0;
+    ++line;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // CR LF is one line end.
+    const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+    if (crlf) ++i;
+    if (text[i] != '\n') {
+      ++literal;
+      continue;
+    }
+    // Where the line ends in a backslash, its literal has neither.
+    const bool continued = literal > 0 && text[i - (crlf ? 2 : 1)] == '\\';
+    if (continued) {
+      --literal;
+    } else {
+      ++literal;
+    }
+    end_literal();
+  }
+  if (!ends_in_backslash) ++literal;
+  end_literal();
+  m.string_bytes += 1;  // the terminating zero
+  return m;
+}
+
+std::size_t errors_over(const std::vector<measured_text>& texts) {
+  return static_cast<std::size_t>(std::count_if(texts.begin(), texts.end(), [](const measured_text& t) {
+    return t.kind == severity::error &&
+           (over_string_limit(t.measure) || over_literal_limit(t.measure));
+  }));
+}
+
+std::vector<std::string> limits_messages(const std::vector<measured_text>& texts) {
+  std::vector<std::string> messages;
+  for (const measured_text& t : texts) {
+    const std::string kind = t.kind == severity::error ? "error" : "warning";
+    if (over_string_limit(t.measure)) {
+      messages.push_back(kind + ": " + t.path + ": its text is " +
+                         std::to_string(t.measure.string_bytes) +
+                         " bytes with the terminating zero, and MSVC refuses a string over " +
+                         std::to_string(msvc_string_limit) + " (C1091)");
+    }
+    if (over_literal_limit(t.measure)) {
+      messages.push_back(kind + ": " + t.path + ":" + std::to_string(t.measure.longest_line) +
+                         ": the literal of this line is " +
+                         std::to_string(t.measure.longest_literal) +
+                         " bytes, and MSVC refuses a literal over " +
+                         std::to_string(msvc_literal_limit) + " (C2026)");
+    }
+  }
+  if (const std::size_t over = errors_over(texts)) {
+    messages.push_back(std::to_string(over) +
+                       " of the texts above would not compile with MSVC; shorten them, or split "
+                       "them into several files");
+  }
+  return messages;
+}
