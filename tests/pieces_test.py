@@ -1,17 +1,19 @@
 """The array form's two splitters make the same bytes: cmake/StrlitgenPieces.cmake,
 which strlitgen_generate(ARRAY) runs, and bazel/strlitgen_pieces.cpp, which
-strlitgen_embed(array = True) runs where there may be no CMake. Texts made to
-be cut at awkward places go through strlitgen, then through each splitter;
-the outputs must be byte for byte the same. What a compiler builds from the
+strlitgen_embed(array = True) runs where there may be no CMake, and, when
+given, strlitgen-build's pieces job, which is to take over from both. Texts
+made to be cut at awkward places go through strlitgen, then through each
+splitter; the outputs must be byte for byte the same. What a compiler builds from the
 array form is checked in tests/msvc_limits/run and tests/bazel/run.
 
-Usage: pieces_test.py STRLITGEN STRLITGEN_PIECES CMAKE WORK_DIR"""
+Usage: pieces_test.py STRLITGEN STRLITGEN_PIECES CMAKE WORK_DIR [STRLITGEN_BUILD]"""
 import random
 import subprocess
 import sys
 from pathlib import Path
 
 strlitgen, pieces, cmake, work = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4])
+strlitgen_build = sys.argv[5] if len(sys.argv) > 5 else None
 script = Path(__file__).resolve().parent.parent / "cmake" / "StrlitgenPieces.cmake"
 work.mkdir(parents=True, exist_ok=True)
 
@@ -84,6 +86,12 @@ for name, text in texts.items():
     subprocess.run([pieces, str(string), str(from_program)], check=True)
     expected = from_cmake.read_bytes().split(b"\n")
     made = from_program.read_bytes().split(b"\n")
+    if strlitgen_build:
+        from_build = work / (name + ".build")
+        subprocess.run([strlitgen_build, "pieces", str(string), str(from_build)], check=True)
+        if from_build.read_bytes() != from_program.read_bytes():
+            print(f"FAILED: {name}: strlitgen-build pieces differs from {pieces}")
+            failures += 1
     # That each text reaches what it was made for: lines cut into more
     # literals, or pieces that end after a continued line.
     lines = string.read_bytes().count(b"\n")
@@ -103,7 +111,7 @@ for name, text in texts.items():
         print(f"FAILED: {name}: {figures}: not what the text was made for")
         failures += 1
     elif made == expected:
-        print(f"ok: {name}: {figures}; the same from both")
+        print(f"ok: {name}: {figures}; the same from {'each' if strlitgen_build else 'both'}")
     else:
         failures += 1
         for number, (a, b) in enumerate(zip(expected, made), start=1):
@@ -121,9 +129,13 @@ crlf = work / "runs_crlf.cl.string"
 crlf.write_bytes(string.read_bytes().replace(b"\n", b"\r\n"))
 subprocess.run([cmake, f"-DINPUT={crlf}", f"-DOUTPUT={crlf}.cmake", "-P", str(script)], check=True)
 subprocess.run([pieces, str(crlf), f"{crlf}.program"], check=True)
-if Path(f"{crlf}.cmake").read_bytes() == Path(f"{crlf}.program").read_bytes() == \
-        (work / "runs.cl.cmake").read_bytes():
-    print("ok: runs.cl's output with CR LF line ends: the same as with LF, from both")
+made_from_crlf = [Path(f"{crlf}.cmake").read_bytes(), Path(f"{crlf}.program").read_bytes()]
+if strlitgen_build:
+    subprocess.run([strlitgen_build, "pieces", str(crlf), f"{crlf}.build"], check=True)
+    made_from_crlf.append(Path(f"{crlf}.build").read_bytes())
+if all(made == (work / "runs.cl.cmake").read_bytes() for made in made_from_crlf):
+    print("ok: runs.cl's output with CR LF line ends: the same as with LF, from " +
+          ("each" if strlitgen_build else "both"))
 else:
     print("FAILED: runs.cl's output with CR LF line ends")
     failures += 1

@@ -1,0 +1,182 @@
+// strlitgen-build: the text-level jobs of strlitgen's build integrations, in
+// one program that each route runs, so that every route makes the same bytes.
+// The first argument names the job:
+//
+//   strlitgen-build pieces INPUT OUTPUT  strlitgen's output INPUT as the array
+//                                        form, in OUTPUT
+//   strlitgen-build limits LIST STAMP    the texts that LIST names, measured
+//                                        against MSVC's limits; STAMP touched
+//                                        when no "error" text is over one
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "array_pieces.hpp"
+#include "file_checks.hpp"
+#include "limits_list.hpp"
+#include "messages.hpp"
+#include "msvc_limits.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Paths in the system's own form, so that Windows can name any file: UTF-16
+// there, bytes elsewhere.
+using path_char = fs::path::value_type;
+
+const std::string program = "strlitgen-build: ";
+
+// Every failed run ends here: its message, naming `named`; then `leftover`
+// removed, the file that would otherwise look made (a partial output, or a
+// stamp that would let the next build skip the texts); then the status.
+int error(std::string_view text, const fs::path& named, const fs::path& leftover) {
+  print_message(program + std::string(text), named);
+  if (!leftover.empty()) remove_if_regular_file(leftover);
+  return 1;
+}
+
+const std::string_view cannot_read = "Can not read from: ";
+const std::string_view cannot_write = "Can not write to: ";
+
+// Binary both ways: Windows text mode would end a file at a Ctrl-Z byte and
+// change its line ends.
+bool read_file(const fs::path& path, std::string& content) {
+  std::ifstream in(path, std::ios::in | std::ios::binary);
+  if (!in) return false;
+  content.clear();
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    content.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  // The end of the input sets failbit too; only badbit means a failed read.
+  return !in.bad();
+}
+
+bool write_file(const fs::path& path, std::string_view content) {
+  std::ofstream out(path, std::ios::out | std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  out.flush();
+  if (!out) return false;
+  // A file system may report a lost write only at the close.
+  out.close();
+  return !out.fail();
+}
+
+// Creates the file if need be, and gives it the time of now.
+bool touch(const fs::path& path) {
+  std::ofstream out(path, std::ios::out | std::ios::binary | std::ios::app);
+  if (!out) return false;
+  out.close();
+  if (out.fail()) return false;
+  std::error_code ec;
+  fs::last_write_time(path, fs::file_time_type::clock::now(), ec);
+  return !ec;
+}
+
+// As CMake's IS_NEWER_THAN: equal times, or a file that cannot be looked at,
+// count as newer, so that any doubt measures the text again.
+bool is_newer_than(const fs::path& first, const fs::path& second) {
+  std::error_code first_ec;
+  std::error_code second_ec;
+  const fs::file_time_type first_time = fs::last_write_time(first, first_ec);
+  const fs::file_time_type second_time = fs::last_write_time(second, second_ec);
+  return first_ec || second_ec || first_time >= second_time;
+}
+
+int pieces_job(const fs::path& input, const fs::path& output) {
+  std::string text;
+  if (!read_file(input, text)) return error(cannot_read, input, {});
+  // Written beside the output, which it becomes when whole: a build stopped
+  // on the way leaves no output that looks made.
+  fs::path part = output;
+  part += ".part";
+  if (!write_file(part, array_pieces(text))) return error(cannot_write, output, part);
+  std::error_code ec;
+  fs::rename(part, output, ec);
+  if (ec) return error(cannot_write, output, part);
+  return 0;
+}
+
+int limits_job(const fs::path& list_path, const fs::path& stamp) {
+  std::string list_text;
+  if (!read_file(list_path, list_text)) return error(cannot_read, list_path, stamp);
+  const limits_list list = parse_limits_list(list_text);
+  if (list.bad_line != 0) {
+    return error("Line " + std::to_string(list.bad_line) +
+                     " is not \"error PATH\" or \"warning PATH\" in: ",
+                 list_path, stamp);
+  }
+  // A new list may name texts that the stamp has not seen.
+  const bool all = is_newer_than(list_path, stamp);
+  std::vector<measured_text> measured;
+  for (const listed_text& listed : list.texts) {
+    // The build writes the list in UTF-8.
+    const fs::path path = fs::u8path(listed.path);
+    if (!all && !is_newer_than(path, stamp)) continue;
+    std::string text;
+    if (!read_file(path, text)) return error(cannot_read, path, stamp);
+    measured.push_back({listed.kind, listed.path, measure_text(text)});
+  }
+  const std::vector<std::string> messages = limits_messages(measured);
+  const bool stop = errors_over(measured) != 0;
+  // When the build stops, the last message says so, as the failure's own.
+  for (std::size_t i = 0; i + (stop ? 1 : 0) < messages.size(); ++i) {
+    print_message(program + messages[i]);
+  }
+  if (stop) return error(messages.back(), {}, stamp);
+  if (!touch(stamp)) return error(cannot_write, stamp, stamp);
+  return 0;
+}
+
+struct job {
+  std::string_view name;
+  std::string_view arguments;
+  int (*run)(const fs::path&, const fs::path&);
+};
+
+const job jobs[] = {
+    {"pieces", "strlitgen-output array-output", pieces_job},
+    {"limits", "list-file stamp-file", limits_job},
+};
+
+bool is_name(const path_char* argument, std::string_view name) {
+  std::size_t i = 0;
+  for (; argument[i] != 0; ++i) {
+    if (i == name.size() || argument[i] != static_cast<path_char>(name[i])) return false;
+  }
+  return i == name.size();
+}
+
+int usage() {
+  std::string_view lead = "Usage: ";
+  for (const job& j : jobs) {
+    print_message(program + std::string(lead) + "strlitgen-build " + std::string(j.name) + " " +
+                  std::string(j.arguments));
+    lead = "       ";
+  }
+  return 1;
+}
+
+int run(int argc, path_char** argv) {
+  if (argc != 4) return usage();
+  for (const job& j : jobs) {
+    if (is_name(argv[1], j.name)) return j.run(argv[2], argv[3]);
+  }
+  return usage();
+}
+
+}  // namespace
+
+// Windows hands a program its arguments in UTF-16; the narrow main would get
+// them in the ANSI code page, which cannot name every file.
+#ifdef _WIN32
+int wmain(int argc, wchar_t* argv[]) { return run(argc, argv); }
+#else
+int main(int argc, char* argv[]) { return run(argc, argv); }
+#endif
