@@ -74,6 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The hexadecimal escape takes every digit; the cut goes before it.
         pieces_case{"cut_before_hex_escape", in_quotes(x_to_aim + "\\x4142" + repeat("y", 20)) + "\n",
                     in_quotes(x_to_aim) + "\n" + in_quotes("\\x4142" + repeat("y", 20)) + "\n,\n"},
+        // Past the aim a cut waits for the escape's last digit.
+        pieces_case{"hex_escape_takes_every_digit",
+                    in_quotes(repeat("x", 16363) + "\\x4142" + repeat("y", 20)) + "\n",
+                    in_quotes(repeat("x", 16363) + "\\x4142") + "\n" + in_quotes(repeat("y", 20)) +
+                        "\n,\n"},
+        pieces_case{"octal_escape_takes_three_digits",
+                    in_quotes(repeat("x", 16363) + "\\1234" + repeat("y", 20)) + "\n",
+                    in_quotes(repeat("x", 16363) + "\\123") + "\n" +
+                        in_quotes("4" + repeat("y", 20)) + "\n,\n"},
+        // After ??/ an escaped backslash goes with it, whole, and what
+        // follows is text: x41 is three bytes here, not an escape.
+        pieces_case{"trigraph_before_escaped_backslash",
+                    in_quotes(repeat("x", 16356) + "?\?/\\\\x41" + repeat("y", 20)) + "\n",
+                    in_quotes(repeat("x", 16356) + "?\?/\\\\x41y") + "\n" +
+                        in_quotes(repeat("y", 19)) + "\n,\n"},
         pieces_case{"cut_before_octal_escape", in_quotes(x_to_aim + "\\1234" + repeat("y", 20)) + "\n",
                     in_quotes(x_to_aim) + "\n" + in_quotes("\\1234" + repeat("y", 20)) + "\n,\n"},
         // A UTF-8 character's continuation bytes stay with its first byte,
