@@ -44,18 +44,17 @@ std::string with_paths(std::string text, const std::vector<std::string>& paths) 
   return text;
 }
 
-// The line after the first difference of a report, for what made it.
-const std::string escapes_remedy =
-    "  to embed the file as written, keep its backslashes inside double-quoted strings: "
-    "elsewhere the compiler reads them as escapes (strlitgen's docs/check.md)\n";
-const std::string rebuild_remedy =
-    "  if the file changed after the target was built, build the target again "
-    "(strlitgen's docs/check.md)\n";
-const std::string encoding_remedy =
-    "  to embed the file as written, compile the target with the file's encoding as its source "
-    "and execution character set (strlitgen's docs/check.md)\n";
-
 std::vector<check_case> all_cases() {
+  // The line after the first difference of a report, for what made it.
+  const std::string escapes_remedy =
+      "  to embed the file as written, keep its backslashes inside double-quoted strings: "
+      "elsewhere the compiler reads them as escapes (strlitgen's docs/check.md)\n";
+  const std::string rebuild_remedy =
+      "  if the file changed after the target was built, build the target again "
+      "(strlitgen's docs/check.md)\n";
+  const std::string encoding_remedy =
+      "  to embed the file as written, compile the target with the file's encoding as its source "
+      "and execution character set (strlitgen's docs/check.md)\n";
   // The file is read a buffer at a time: line ends, continuations and
   // differences on either side of a buffer's end, wherever it lies.
   const std::string long_line(40000, 'a');
