@@ -24,9 +24,10 @@
 # outputs in <OUTPUT_DIR>/<config>, made by its own tool, and OUT_VAR's paths
 # hold $<CONFIG>.
 #
-# With CHECK, the call also adds a CTest test, strlitgen_check_<target>, whose
-# program compiles the outputs as the target does and compares each string
-# with its file's text (check/StrlitgenCheck.cmake).
+# With CHECK, the call also adds a CTest test,
+# strlitgen_check_<target>:<first file's name>, whose program compiles the
+# outputs as the target does and compares each string with its file's text
+# (check/StrlitgenCheck.cmake).
 #
 # With ARRAY, each output holds its text as an array of strings within
 # MSVC's limits instead (StrlitgenPieces.cmake). With TABLE, the call's texts

@@ -98,10 +98,16 @@ if(CMAKE_SCRIPT_MODE_FILE)
       continue()
     endif()
     _strlitgen_measure("${path}")
+    # What to do, under each message: the way to build the text with MSVC, and
+    # under a warning the way to make it an error, as a Linux CI wants.
+    set(remedy "\n  add ARRAY to its strlitgen_generate call for an array of strings within MSVC's limits")
+    if(kind STREQUAL "warning")
+      string(APPEND remedy "; -DSTRLITGEN_MSVC_LIMITS_ERROR=ON makes this an error")
+    endif()
     math(EXPR with_zero "${size} + 1")
     if(with_zero GREATER _strlitgen_string_limit)
       message("strlitgen: ${kind}: ${path}: its text is ${with_zero} bytes with the terminating "
-              "zero, and MSVC refuses a string over ${_strlitgen_string_limit} (C1091)")
+              "zero, and MSVC refuses a string over ${_strlitgen_string_limit} (C1091)${remedy}")
       if(kind STREQUAL "error")
         math(EXPR over "${over} + 1")
       endif()
@@ -109,7 +115,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     if(longest GREATER _strlitgen_literal_limit)
       message("strlitgen: ${kind}: ${path}:${longest_line}: the literal of this line is "
               "${longest} bytes, and MSVC refuses a literal over ${_strlitgen_literal_limit} "
-              "(C2026)")
+              "(C2026)${remedy}")
       if(kind STREQUAL "error")
         math(EXPR over "${over} + 1")
       endif()
@@ -118,7 +124,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
   if(over)
     file(REMOVE "${STAMP}")
     message(FATAL_ERROR "strlitgen: ${over} of the texts above would not compile with MSVC; "
-                        "shorten them, or split them into several files")
+                        "add ARRAY to their strlitgen_generate calls for arrays of strings "
+                        "within MSVC's limits, or shorten them")
   endif()
   file(TOUCH "${STAMP}")
   return()

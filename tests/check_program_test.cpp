@@ -45,6 +45,16 @@ std::string with_paths(std::string text, const std::vector<std::string>& paths) 
 }
 
 std::vector<check_case> all_cases() {
+  // The line after the first difference of a report, for what made it.
+  const std::string escapes_remedy =
+      "  to embed the file as written, keep its backslashes inside double-quoted strings: "
+      "elsewhere the compiler reads them as escapes (strlitgen's docs/check.md)\n";
+  const std::string rebuild_remedy =
+      "  if the file changed after the target was built, build the target again "
+      "(strlitgen's docs/check.md)\n";
+  const std::string encoding_remedy =
+      "  to embed the file as written, compile the target with the file's encoding as its source "
+      "and execution character set (strlitgen's docs/check.md)\n";
   // The file is read a buffer at a time: line ends, continuations and
   // differences on either side of a buffer's end, wherever it lies.
   const std::string long_line(40000, 'a');
@@ -88,6 +98,7 @@ std::vector<check_case> all_cases() {
       many_printed += "{0}:" + std::to_string(line) +
                       ":2: the embedded text differs from the file here\n"
                       "  file has \"\\t\" (2 bytes), string holds a tab\n";
+      if (line == 1) many_printed += escapes_remedy;
     }
   }
   many_escapes.text += "\n";
@@ -121,37 +132,44 @@ std::vector<check_case> all_cases() {
       {"string_lacks_the_final_line_feed",
        {{"a", "a"}},
        "{0}:1:2: the embedded text differs from the file here\n"
-       "  file has \"<line feed>\" (1 byte), string holds the end of the string\n",
+       "  file has \"<line feed>\" (1 byte), string holds the end of the string\n" +
+           rebuild_remedy,
        1},
       {"escape_read_mid_line",
        {{"x = '\\n';\n", "x = '\n';\n\n"}},
        "{0}:1:6: the embedded text differs from the file here\n"
-       "  file has \"\\n\" (2 bytes), string holds a line feed\n",
+       "  file has \"\\n\" (2 bytes), string holds a line feed\n" +
+           escapes_remedy,
        1},
       {"difference_on_a_later_line",
        {{"one\ntwo\tthree\n", "one\ntwo three\n\n"}},
        "{0}:2:4: the embedded text differs from the file here\n"
-       "  file has \"\\x09\" (1 byte), string holds ' '\n",
+       "  file has \"\\x09\" (1 byte), string holds ' '\n" +
+           rebuild_remedy,
        1},
       {"string_stops_before_the_text",
        {{"abc\n", "ab"}},
        "{0}:1:3: the embedded text differs from the file here\n"
-       "  file has \"c\" (1 byte), string holds the end of the string\n",
+       "  file has \"c\" (1 byte), string holds the end of the string\n" +
+           rebuild_remedy,
        1},
       {"string_runs_on_past_the_text",
        {{"ab\n", "ab\n\nzz"}},
        "{0}:2:1: the embedded text differs from the file here\n"
-       "  file has ended, string holds 'z'\n",
+       "  file has ended, string holds 'z'\n" +
+           rebuild_remedy,
        1},
       {"lone_backslash_and_a_longer_string",
        {{"\\", "x"}},
        "{0}:1:2: the embedded text differs from the file here\n"
-       "  file has ended, string holds 'x'\n",
+       "  file has ended, string holds 'x'\n" +
+           rebuild_remedy,
        1},
       {"byte_outside_ascii",
        {{"\xc3\xa9\n", "\xc3\n\n"}},
        "{0}:1:2: the embedded text differs from the file here\n"
-       "  file has \"\\xa9\" (1 byte), string holds a line feed\n",
+       "  file has \"\\xa9\" (1 byte), string holds a line feed\n" +
+           encoding_remedy,
        1},
       // Past the first few kilobytes.
       {"long_lines_with_every_line_end",
@@ -164,72 +182,81 @@ std::vector<check_case> all_cases() {
       {"difference_far_into_a_line",
        {{long_line + "\\n\n", long_line + "\n\n"}},
        "{0}:1:40001: the embedded text differs from the file here\n"
-       "  file has \"\\n\" (2 bytes), string holds a line feed\n",
+       "  file has \"\\n\" (2 bytes), string holds a line feed\n" +
+           escapes_remedy,
        1},
       {"difference_after_long_lines",
        {{long_line + "\r\n" + long_line + "\\\nx\\ty\n",
          long_line + "\n" + long_line + "x\ty\n\n"}},
        "{0}:3:2: the embedded text differs from the file here\n"
-       "  file has \"\\t\" (2 bytes), string holds a tab\n",
+       "  file has \"\\t\" (2 bytes), string holds a tab\n" +
+           escapes_remedy,
        1},
       // Every line that differs, in one run.
       {"every_differing_line",
        {five_escapes},
        "{0}:2:13: the embedded text differs from the file here\n"
-       "  file has \"\\n\" (2 bytes), string holds a line feed\n"
-       "{0}:3:13: the embedded text differs from the file here\n"
-       "  file has \"\\t\" (2 bytes), string holds a tab\n"
-       // The string holds one of the two backslashes.
-       "{0}:5:14: the embedded text differs from the file here\n"
-       "  file has \"\\'\" (2 bytes), string holds '''\n"
-       "{0}:6:13: the embedded text differs from the file here\n"
-       "  file has \"\\x41\" (4 bytes), string holds 'A'\n"
-       "{0}:7:13: the embedded text differs from the file here\n"
-       "  file has \"\\0\" (2 bytes), string holds the byte 0x00\n",
+       "  file has \"\\n\" (2 bytes), string holds a line feed\n" +
+           escapes_remedy +
+           "{0}:3:13: the embedded text differs from the file here\n"
+           "  file has \"\\t\" (2 bytes), string holds a tab\n"
+           // The string holds one of the two backslashes.
+           "{0}:5:14: the embedded text differs from the file here\n"
+           "  file has \"\\'\" (2 bytes), string holds '''\n"
+           "{0}:6:13: the embedded text differs from the file here\n"
+           "  file has \"\\x41\" (4 bytes), string holds 'A'\n"
+           "{0}:7:13: the embedded text differs from the file here\n"
+           "  file has \"\\0\" (2 bytes), string holds the byte 0x00\n",
        1},
       {"first_difference_of_a_line_and_the_next_line",
        {{"'\\t' '\\n'\nok\\t\n", "'\t' '\n'\nok\t\n\n"}},
        "{0}:1:2: the embedded text differs from the file here\n"
-       "  file has \"\\t\" (2 bytes), string holds a tab\n"
-       "{0}:2:3: the embedded text differs from the file here\n"
-       "  file has \"\\t\" (2 bytes), string holds a tab\n",
+       "  file has \"\\t\" (2 bytes), string holds a tab\n" +
+           escapes_remedy +
+           "{0}:2:3: the embedded text differs from the file here\n"
+           "  file has \"\\t\" (2 bytes), string holds a tab\n",
        1},
       {"differences_around_a_continuation",
        {{"#define A '\\t' \\\n  + 1\nx\\ty\n", "#define A '\t'   + 1\nx\ty\n\n"}},
        "{0}:1:12: the embedded text differs from the file here\n"
-       "  file has \"\\t\" (2 bytes), string holds a tab\n"
-       "{0}:3:2: the embedded text differs from the file here\n"
-       "  file has \"\\t\" (2 bytes), string holds a tab\n",
+       "  file has \"\\t\" (2 bytes), string holds a tab\n" +
+           escapes_remedy +
+           "{0}:3:2: the embedded text differs from the file here\n"
+           "  file has \"\\t\" (2 bytes), string holds a tab\n",
        1},
       {"differences_past_the_first_read",
        {{long_line + "\\t\n" + long_line + "\\n\n" + long_line + "\\t\n",
          long_line + "\t\n" + long_line + "\n\n" + long_line + "\t\n\n"}},
        "{0}:1:40001: the embedded text differs from the file here\n"
-       "  file has \"\\t\" (2 bytes), string holds a tab\n"
-       "{0}:2:40001: the embedded text differs from the file here\n"
-       "  file has \"\\n\" (2 bytes), string holds a line feed\n"
-       "{0}:3:40001: the embedded text differs from the file here\n"
-       "  file has \"\\t\" (2 bytes), string holds a tab\n",
+       "  file has \"\\t\" (2 bytes), string holds a tab\n" +
+           escapes_remedy +
+           "{0}:2:40001: the embedded text differs from the file here\n"
+           "  file has \"\\n\" (2 bytes), string holds a line feed\n"
+           "{0}:3:40001: the embedded text differs from the file here\n"
+           "  file has \"\\t\" (2 bytes), string holds a tab\n",
        1},
       {"a_line_the_string_lacks",
        {{"a\nlost\nb\nc\\t\n", "a\nb\nc\t\n\n"}},
        "{0}:2:1: the embedded text differs from the file here\n"
-       "  file has \"lost\" (4 bytes), string holds 'b'\n"
-       "{0}:4:2: the embedded text differs from the file here\n"
-       "  file has \"\\t\" (2 bytes), string holds a tab\n",
+       "  file has \"lost\" (4 bytes), string holds 'b'\n" +
+           rebuild_remedy +
+           "{0}:4:2: the embedded text differs from the file here\n"
+           "  file has \"\\t\" (2 bytes), string holds a tab\n",
        1},
       {"string_ends_after_a_difference",
        {{"a\\t\nb\nc\n", "a\t\nb\n"}},
        "{0}:1:2: the embedded text differs from the file here\n"
-       "  file has \"\\t\" (2 bytes), string holds a tab\n"
-       "{0}:3:1: the embedded text differs from the file here\n"
-       "  file has \"c\" (1 byte), string holds the end of the string\n",
+       "  file has \"\\t\" (2 bytes), string holds a tab\n" +
+           escapes_remedy +
+           "{0}:3:1: the embedded text differs from the file here\n"
+           "  file has \"c\" (1 byte), string holds the end of the string\n",
        1},
       {"string_with_no_line_to_follow",
        {{"a\\t\nb\n", "a\tzzzzzz\nb\n\n"}},
        "{0}:1:2: the embedded text differs from the file here\n"
-       "  file has \"\\t<line feed>\" (3 bytes), string holds a tab\n"
-       "{0}: the string has no line that could follow this one; the rest is not compared\n",
+       "  file has \"\\t<line feed>\" (3 bytes), string holds a tab\n" +
+           escapes_remedy +
+           "{0}: the string has no line that could follow this one; the rest is not compared\n",
        1},
       {"at_most_twenty_lines", {many_escapes}, many_printed, 1},
       // Files that cannot be read, and several files in one program.
@@ -238,10 +265,46 @@ std::vector<check_case> all_cases() {
       {"agreeing_files_named_together",
        {{"a\n", "a\n\n"}, {"b", "c\n"}, {"d", "d\n"}},
        "{1}:1:1: the embedded text differs from the file here\n"
-       "  file has \"b\" (1 byte), string holds 'c'\n"
-       "checked, the embedded text agrees: {0}, {2}\n",
+       "  file has \"b\" (1 byte), string holds 'c'\n" +
+           rebuild_remedy + "checked, the embedded text agrees: {0}, {2}\n",
        1},
       {"no_file_agrees", {{std::string(missing), ""}}, "{0}: cannot be read\n", 1},
+      // One remedy a report, after its first difference, for what made that
+      // difference; escapes and a rebuild above.
+      {"trigraph_read",
+       {{"x ?\?= y\n", "x # y\n\n"}},
+       "{0}:1:3: the embedded text differs from the file here\n"
+       "  file has \"?\?=\" (3 bytes), string holds '#'\n"
+       "  to embed the file as written, compile the target without trigraphs (C++17, C23 or "
+       "GNU C), or write no \"?\?\" in it (strlitgen's docs/check.md)\n",
+       1},
+      {"string_byte_outside_ascii",
+       {{"a\n", "\x81\n\n"}},
+       "{0}:1:1: the embedded text differs from the file here\n"
+       "  file has \"a\" (1 byte), string holds the byte 0x81\n" +
+           encoding_remedy,
+       1},
+      {"cr_that_ends_no_line",
+       {{"a\rb\n", "a\nb\n\n"}},
+       "{0}:1:2: the embedded text differs from the file here\n"
+       "  file has \"\\x0d\" (1 byte), string holds a line feed\n"
+       "  to embed the file as written, end its lines with LF or CR LF, not a lone CR "
+       "(strlitgen's docs/check.md)\n",
+       1},
+      {"escape_whose_first_byte_the_string_holds",
+       {{"'\\x5c'\n", "'\\'\n\n"}},
+       "{0}:1:3: the embedded text differs from the file here\n"
+       "  file has \"x5c'\" (4 bytes), string holds '''\n" +
+           escapes_remedy,
+       1},
+      {"one_remedy_for_two_files",
+       {{"x\\t\n", "x\t\n\n"}, {"y\\t\n", "y\t\n\n"}},
+       "{0}:1:2: the embedded text differs from the file here\n"
+       "  file has \"\\t\" (2 bytes), string holds a tab\n" +
+           escapes_remedy +
+           "{1}:1:2: the embedded text differs from the file here\n"
+           "  file has \"\\t\" (2 bytes), string holds a tab\n",
+       1},
   };
 }
 

@@ -71,7 +71,8 @@ TEST(CompiledText, CrLfFixtureHoldsTheSameText) {
 }
 
 // The check that strlitgen_generate(CHECK) builds, on a string the compiler
-// built: each of the five escapes it read is reported, in one run.
+// built: each of the five escapes it read is reported, in one run, and the
+// remedy once, after the first.
 TEST(CompiledText, CheckReportsEveryEscapeTheCompilerRead) {
   const std::string path = FIXTURES_DIR "/five_escapes.cl";
   const strlitgen_embedded file{path.c_str(), five_escapes, sizeof five_escapes - 1, 0};
@@ -84,12 +85,15 @@ TEST(CompiledText, CheckReportsEveryEscapeTheCompilerRead) {
   EXPECT_EQ(std::fclose(out), 0);
   const std::string here = ": the embedded text differs from the file here\n";
   EXPECT_EQ(printed, path + ":3:15" + here +
-                         "  file has \"\\n\" (2 bytes), string holds a line feed\n" + path +
-                         ":4:15" + here + "  file has \"\\t\" (2 bytes), string holds a tab\n" +
-                         path + ":5:15" + here +
-                         "  file has \"\\x41\" (4 bytes), string holds 'A'\n" + path + ":7:15" +
-                         here + "  file has \"\\101\" (4 bytes), string holds 'A'\n" + path +
-                         ":8:15" + here +
+                         "  file has \"\\n\" (2 bytes), string holds a line feed\n"
+                         "  to embed the file as written, keep its backslashes inside "
+                         "double-quoted strings: elsewhere the compiler reads them as escapes "
+                         "(strlitgen's docs/check.md)\n" +
+                         path + ":4:15" + here +
+                         "  file has \"\\t\" (2 bytes), string holds a tab\n" + path + ":5:15" +
+                         here + "  file has \"\\x41\" (4 bytes), string holds 'A'\n" + path +
+                         ":7:15" + here + "  file has \"\\101\" (4 bytes), string holds 'A'\n" +
+                         path + ":8:15" + here +
                          "  file has \"\\0\" (2 bytes), string holds the byte 0x00\n");
 }
 

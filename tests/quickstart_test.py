@@ -54,9 +54,11 @@ def main():
         kernel.write("#define NL '\\n'\n")
     run(["cmake", "--build", "build"], source)
     output = run(ctest, source, expect_success=False)
-    where = "kernels/blur.cl:7:13: the embedded text differs from the file here\n"
-    if where not in output:
-        sys.exit(f"`{' '.join(ctest)}` does not show {where.strip()}:\n{output}")
+    shown = ["kernels/blur.cl:7:13: the embedded text differs from the file here\n",
+             "  to embed the file as written, keep its backslashes inside double-quoted strings"]
+    for line in shown:
+        if line not in output:
+            sys.exit(f"`{' '.join(ctest)}` does not show {line.strip()}:\n{output}")
     print(f"README.md's quick start builds; `{' '.join(ctest)}` shows where a check fails")
 
 

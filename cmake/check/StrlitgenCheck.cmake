@@ -49,6 +49,12 @@ endfunction()
 
 # array: whether the outputs hold the array form, whose strings the program
 # joins before it compares them.
+#
+# The program is strlitgen_check_<target> (_2, _3... for further calls on the
+# target), and its test <program>:<first file's include name>: a failing test
+# says which call it checks, and `ctest -R strlitgen_check_<target>` still
+# runs all of a target's checks. A target's name holds no ':', so no two
+# tests share a name.
 function(_strlitgen_add_check target inputs names output_dir array)
   set(templates "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   if(CMAKE_C_COMPILER_LOADED)
@@ -66,6 +72,8 @@ function(_strlitgen_add_check target inputs names output_dir array)
     set(name "strlitgen_check_${target}_${number}")
   endwhile()
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_sources")
+  list(GET names 0 first)
+  set(test "${name}:${first}")
 
   _strlitgen_check_bases(bases)
   set(texts "")
@@ -189,20 +197,20 @@ int main(int argc, char** argv) {
   endwhile()
   if(excluded)
     set_property(TARGET "${name}" PROPERTY EXCLUDE_FROM_ALL ON)
-    add_test(NAME "${name}_build" COMMAND "${CMAKE_COMMAND}" --build "${CMAKE_BINARY_DIR}"
-                                          --target "${name}" --config "$<CONFIG>")
-    set_tests_properties("${name}_build" PROPERTIES FIXTURES_SETUP "${name}")
+    add_test(NAME "${test}:build" COMMAND "${CMAKE_COMMAND}" --build "${CMAKE_BINARY_DIR}"
+                                           --target "${name}" --config "$<CONFIG>")
+    set_tests_properties("${test}:build" PROPERTIES FIXTURES_SETUP "${name}")
   endif()
 
   if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    message(STATUS "strlitgen_generate: ${name} is built but not run as a test: "
+    message(STATUS "strlitgen_generate: ${name} is built, but no test ${test} runs it: "
                    "cross-compiling, and CMAKE_CROSSCOMPILING_EMULATOR is not set")
     return()
   endif()
   # A cross-compiled program runs through CMAKE_CROSSCOMPILING_EMULATOR.
-  add_test(NAME "${name}" COMMAND "${name}" ${bases})
+  add_test(NAME "${test}" COMMAND "${name}" ${bases})
   if(excluded)
-    set_tests_properties("${name}" PROPERTIES FIXTURES_REQUIRED "${name}")
+    set_tests_properties("${test}" PROPERTIES FIXTURES_REQUIRED "${name}")
   endif()
 endfunction()
 

@@ -108,6 +108,8 @@ struct expected_text {
   struct reader in;
   struct position next; /* of the next unread byte of the file */
   struct position last; /* of the byte made last; for an empty text, the file's end */
+  int latest;           /* the byte made last, and the one before it; 0 for none */
+  int before;
   int made_any;
   int done;
 };
@@ -124,6 +126,8 @@ static void skip(struct expected_text* expected, size_t count, int ends_line) {
 
 static int make(struct expected_text* expected, char byte, char* made) {
   *made = byte;
+  expected->before = expected->latest;
+  expected->latest = STRLITGEN_CAST(unsigned char, byte);
   expected->last = expected->next;
   expected->made_any = 1;
   return 1;
@@ -238,6 +242,7 @@ struct difference {
   size_t at;
   char shown[4];
   size_t count; /* 0: the file had ended */
+  int before;   /* with count > 0: the file's byte before the difference, 0 for none */
 };
 
 static void start_difference(struct difference* found, const struct expected_text* expected,
@@ -245,6 +250,7 @@ static void start_difference(struct difference* found, const struct expected_tex
   found->where = expected->last;
   found->at = at;
   found->count = 0;
+  found->before = expected->before;
   if (byte != end_of_text) found->shown[found->count++] = STRLITGEN_CAST(char, byte);
 }
 
@@ -276,6 +282,47 @@ static void print_difference(FILE* out, const char* path, const struct strlitgen
   }
   print_described(out, embedded->text, embedded->size, found->at);
   say(out, "\n");
+}
+
+/* How to make the string hold the file as it is written, for what most
+ * likely made the first difference: a backslash the compiler read as an
+ * escape, a trigraph, bytes outside ASCII that the compiler transcoded, a CR
+ * that ends no line. A difference with none of these in sight is most likely
+ * a file changed since the build. */
+static void print_remedy(FILE* out, const struct strlitgen_embedded* embedded,
+                         const struct difference* found) {
+  static const char escapes[] =
+      "keep its backslashes inside double-quoted strings: elsewhere the compiler reads them "
+      "as escapes";
+  const unsigned char first =
+      STRLITGEN_CAST(unsigned char, found->count > 0 ? found->shown[0] : '\0');
+  const char* remedy = NULL;
+  int escape = 0;
+  if (found->count == 0) {
+    /* The file has ended: nothing in it to blame. */
+  } else if (first == '\\') {
+    escape = 1;
+  } else if (found->count >= 3 && first == '?' && found->shown[1] == '?' &&
+             found->shown[2] != '\0' && strchr("=(/)'<>!-", found->shown[2]) != NULL) {
+    remedy = "compile the target without trigraphs (C++17, C23 or GNU C), or write no \"??\" in it";
+  } else if (first >= 0x80 || string_at(embedded, found->at) >= 0x80) {
+    remedy =
+        "compile the target with the file's encoding as its source and execution character "
+        "set";
+  } else if (first == '\r') {
+    remedy = "end its lines with LF or CR LF, not a lone CR";
+  } else {
+    /* An escape whose first byte the string holds, such as \x5c. */
+    escape = found->before == '\\';
+  }
+  if (escape) remedy = escapes;
+  if (remedy != NULL) {
+    say(out, "  to embed the file as written, ");
+    say(out, remedy);
+  } else {
+    say(out, "  if the file changed after the target was built, build the target again");
+  }
+  say(out, " (strlitgen's docs/check.md)\n");
 }
 
 /* Where the string may take up the file's next line again after a line that
@@ -370,12 +417,14 @@ static size_t next_places(FILE* out, const char* path, const struct strlitgen_em
 }
 
 /* Compares the file with its string, printing the first difference of each
- * line that differs, up to STRLITGEN_CHECK_MOST_LINES of them. After a line
- * that differs, the comparison takes up the file's next line where the
- * string's lines agree with it again. Returns the number of lines printed. */
+ * line that differs, up to STRLITGEN_CHECK_MOST_LINES of them, and after the
+ * first difference of the whole report (*advised still 0) its remedy: one
+ * line, which many more would bury. After a line that differs, the
+ * comparison takes up the file's next line where the string's lines agree
+ * with it again. Returns the number of lines printed. */
 static unsigned long compare(struct expected_text* expected,
                              const struct strlitgen_embedded* embedded, const char* path,
-                             FILE* out) {
+                             int* advised, FILE* out) {
   struct resumption places[most_resumptions];
   struct difference found;
   unsigned long reported = 0;
@@ -396,6 +445,10 @@ static unsigned long compare(struct expected_text* expected,
       /* A file that cannot be read is said so, with no differences. */
       if (expected->in.failed) return reported;
       print_difference(out, path, embedded, &found);
+      if (!*advised) {
+        print_remedy(out, embedded, &found);
+        *advised = 1;
+      }
       ++reported;
       count = next_places(out, path, embedded, &found, rest, byte, reported, places);
       if (count == 0) return reported;
@@ -407,7 +460,8 @@ static unsigned long compare(struct expected_text* expected,
 }
 
 /* Returns 1 if the file agrees with its string, else 0. */
-static int check_one(const struct strlitgen_embedded* embedded, const char* path, FILE* out) {
+static int check_one(const struct strlitgen_embedded* embedded, const char* path, int* advised,
+                     FILE* out) {
   /* Large for a stack: one at a time, and never on another thread. */
   static struct expected_text expected;
   unsigned long reported = 0;
@@ -417,7 +471,7 @@ static int check_one(const struct strlitgen_embedded* embedded, const char* path
   expected.last = expected.next;
   expected.in.file = open_for_reading(path);
   if (expected.in.file != NULL) {
-    reported = compare(&expected, embedded, path, out);
+    reported = compare(&expected, embedded, path, advised, out);
     (void)fclose(expected.in.file); /* read only: closing loses nothing */
   }
   if (expected.in.file == NULL || expected.in.failed) {
@@ -433,6 +487,7 @@ static int check_all(const struct strlitgen_embedded* files, const char* const* 
   size_t i;
   const char* separator = "";
   int differing = 0;
+  int advised = 0;
   /* Which files agree, to name them together on the last line. */
   char* agrees = STRLITGEN_CAST(char*, calloc(count ? count : 1, 1));
   if (agrees == NULL) {
@@ -440,7 +495,7 @@ static int check_all(const struct strlitgen_embedded* files, const char* const* 
     return 1;
   }
   for (i = 0; i < count; ++i) {
-    agrees[i] = STRLITGEN_CAST(char, check_one(&files[i], paths[i], out));
+    agrees[i] = STRLITGEN_CAST(char, check_one(&files[i], paths[i], &advised, out));
     if (!agrees[i]) differing = 1;
   }
   for (i = 0; i < count; ++i) {

@@ -26,8 +26,9 @@ struct strlitgen_embedded {
 
 /* Compares each string with the text its file should come back as, prints to
  * `out` the first difference of each line that differs (of up to
- * STRLITGEN_CHECK_MOST_LINES lines a file) and a line naming the files that
- * agree, and returns 0 if all agree, else 1. Paths are taken as they are. */
+ * STRLITGEN_CHECK_MOST_LINES lines a file), after the first of them a line
+ * with its remedy, and a line naming the files that agree, and returns 0 if
+ * all agree, else 1. Paths are taken as they are. */
 int strlitgen_check_files(const struct strlitgen_embedded* files, size_t count, FILE* out);
 
 /* The strings of strlitgen_generate(ARRAY)'s form joined into one, in memory

@@ -124,32 +124,39 @@ strlitgen_generate(TARGET app FILES \${f} CHECK)|q\"x>.txt: no #include can name
   "quote_and_angle_table|error|set(f [[q\"x>.txt]])
 file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/\${f} w)
 strlitgen_generate(TARGET app FILES \${f} TABLE t)|q\"x>.txt: no #include can name an output whose name holds both '\"' and '>'"
-  # CHECK: needs testing on; one test a call; while cross-compiling, run only
-  # through an emulator.
+  # CHECK: needs testing on; one test a call, named by its program and its
+  # first file; while cross-compiling, run only through an emulator.
   "check_without_testing|error|enable_language(CXX)
 strlitgen_generate(TARGET app FILES present.txt CHECK)|CHECK adds a CTest test, and testing is not enabled here"
-  "check_twice_has_two_names|ok|enable_language(CXX)
+  "check_tests_named_by_call|ok|enable_language(CXX)
 enable_testing()
-strlitgen_generate(TARGET app FILES present.txt CHECK)
+file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/kernels/blur.cl x)
+strlitgen_generate(TARGET app FILES kernels/blur.cl present.txt CHECK)
 strlitgen_generate(TARGET app FILES ../outside/a/x.frag CHECK)
-if(TEST strlitgen_check_app AND TEST strlitgen_check_app_2)
-  message(STATUS \"two tests\")
-endif()|two tests"
+strlitgen_generate(TARGET app FILES kernels/blur.cl OUTPUT_DIR again CHECK)
+get_directory_property(tests TESTS)
+list(JOIN tests \" \" tests)
+message(STATUS \"tests: \${tests}\")|-- tests: strlitgen_check_app:kernels/blur.cl strlitgen_check_app_2:x.frag strlitgen_check_app_3:kernels/blur.cl --"
+  "check_left_out_of_all|ok|enable_language(CXX)
+enable_testing()
+set_property(TARGET app PROPERTY EXCLUDE_FROM_ALL ON)
+strlitgen_generate(TARGET app FILES present.txt CHECK)
+get_directory_property(tests TESTS)
+list(JOIN tests \" \" tests)
+message(STATUS \"tests: \${tests}\")|-- tests: strlitgen_check_app:present.txt strlitgen_check_app:present.txt:build --"
   "check_cross_without_emulator|ok|enable_language(CXX)
 enable_testing()
 set(CMAKE_CROSSCOMPILING ON)
 set(STRLITGEN_EXECUTABLE \${CMAKE_COMMAND})
 strlitgen_generate(TARGET app FILES present.txt CHECK)
-if(NOT TEST strlitgen_check_app)
-  message(STATUS \"no test\")
-endif()|strlitgen_check_app is built but not run as a test: cross-compiling, and CMAKE_CROSSCOMPILING_EMULATOR is not set -- no test"
+get_directory_property(tests TESTS)
+message(STATUS \"tests: [\${tests}]\")|strlitgen_generate: strlitgen_check_app is built, but no test strlitgen_check_app:present.txt runs it: cross-compiling, and CMAKE_CROSSCOMPILING_EMULATOR is not set -- tests: []"
   "check_cross_with_emulator|ok|enable_language(CXX)
 enable_testing()
 set(CMAKE_CROSSCOMPILING ON)
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env)
 set(STRLITGEN_EXECUTABLE \${CMAKE_COMMAND})
 strlitgen_generate(TARGET app FILES present.txt CHECK)
-if(TEST strlitgen_check_app)
-  message(STATUS \"test added\")
-endif()|test added"
+get_directory_property(tests TESTS)
+message(STATUS \"tests: [\${tests}]\")|tests: [strlitgen_check_app:present.txt]"
 )

@@ -16,13 +16,16 @@ function(expect_check_passes project)
   run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure)
 endfunction()
 
+# The line after a report's first difference, for what made it.
+set(escapes_remedy "  to embed the file as written, keep its backslashes inside double-quoted strings: elsewhere the compiler reads them as escapes (strlitgen's docs/check.md)\n")
+
 # CHECK on a kernel with '\n' in a character literal and \x41 in a comment.
 build_project(check_project)
 execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-failure
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 set(dirty "${project}/kernels/dirty.cl")
 set(clean "${project}/kernels/clean.cl")
-string(FIND "${out}" "${dirty}:3:50: the embedded text differs from the file here\n  file has \"\\n\" (2 bytes), string holds a line feed\n" named)
+string(FIND "${out}" "${dirty}:3:50: the embedded text differs from the file here\n  file has \"\\n\" (2 bytes), string holds a line feed\n${escapes_remedy}${dirty}:4:21:" named)
 string(FIND "${out}" "${clean}:" clean_named)
 string(FIND "${out}" "checked, the embedded text agrees: ${clean}\n" clean_checked)
 if(status EQUAL 0 OR named EQUAL -1 OR NOT clean_named EQUAL -1 OR clean_checked EQUAL -1)
@@ -43,7 +46,7 @@ run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
 run(${CMAKE_COMMAND} --build "${project}/build")
 set(tab "${project}/kernels/tab.cl")
 expect_ctest_failure("${project}/build"
-  "${tab}:2:13: the embedded text differs from the file here\n  file has \"\\t\" (2 bytes), string holds a tab\n"
+  "${tab}:2:13: the embedded text differs from the file here\n  file has \"\\t\" (2 bytes), string holds a tab\n${escapes_remedy}"
   "checked, the embedded text agrees: ${project}/kernels/clean.cl\n")
 file(READ "${tab}" text)
 string(REPLACE "'\\t'" "9" text "${text}")
@@ -54,8 +57,8 @@ expect_check_passes("${project}")
 # trigraph, a C++17 one does not.
 build_project(check_as_target)
 expect_ctest_failure("${project}/build"
-  "${project}/trigraph.cl:2:15: the embedded text differs from the file here\n  file has \"??=\" (3 bytes), string holds '#'\n"
-  "${project}/cafe.txt:1:4: the embedded text differs from the file here\n  file has \"\\xc3\\xa9\" (2 bytes), string holds the byte 0xe9\n")
+  "${project}/trigraph.cl:2:15: the embedded text differs from the file here\n  file has \"??=\" (3 bytes), string holds '#'\n  to embed the file as written, compile the target without trigraphs (C++17, C23 or GNU C), or write no \"??\" in it (strlitgen's docs/check.md)\n"
+  "${project}/cafe.txt:1:4: the embedded text differs from the file here\n  file has \"\\xc3\\xa9\" (2 bytes), string holds the byte 0xe9\n  to embed the file as written, compile the target with the file's encoding as its source and execution character set (strlitgen's docs/check.md)\n")
 run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug -R strlitgen_check_cxx17 -V)
 if(NOT out MATCHES "checked, the embedded text agrees: [^\n]*trigraph.cl")
   message(FATAL_ERROR "the C++17 check did not find the trigraph file agreeing:\n${out}")
