@@ -125,11 +125,13 @@ int limits_job(const fs::path& list_path, const fs::path& stamp) {
   }
   const std::vector<std::string> messages = limits_messages(measured);
   const bool stop = errors_over(measured) != 0;
-  // When the build stops, the last message says so, as the failure's own.
-  for (std::size_t i = 0; i + (stop ? 1 : 0) < messages.size(); ++i) {
-    print_message(program + messages[i]);
+  // They speak of the user's texts for strlitgen_generate, as "strlitgen";
+  // when the build stops, the last one says so.
+  for (const std::string& message : messages) print_message("strlitgen: " + message);
+  if (stop) {
+    remove_if_regular_file(stamp);
+    return 1;
   }
-  if (stop) return error(messages.back(), {}, stamp);
   if (!touch(stamp)) return error(cannot_write, stamp, stamp);
   return 0;
 }

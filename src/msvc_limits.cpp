@@ -59,25 +59,33 @@ std::size_t errors_over(const std::vector<measured_text>& texts) {
 std::vector<std::string> limits_messages(const std::vector<measured_text>& texts) {
   std::vector<std::string> messages;
   for (const measured_text& t : texts) {
-    const std::string kind = t.kind == severity::error ? "error" : "warning";
+    const bool error = t.kind == severity::error;
+    const std::string kind = error ? "error" : "warning";
+    // Under each message, the way to build the text with MSVC, and under a
+    // warning the way to make it an error, as a Linux CI wants.
+    std::string remedy =
+        "\n  add ARRAY to its strlitgen_generate call for an array of strings within MSVC's "
+        "limits";
+    if (!error) remedy += "; -DSTRLITGEN_MSVC_LIMITS_ERROR=ON makes this an error";
     if (over_string_limit(t.measure)) {
       messages.push_back(kind + ": " + t.path + ": its text is " +
                          std::to_string(t.measure.string_bytes) +
                          " bytes with the terminating zero, and MSVC refuses a string over " +
-                         std::to_string(msvc_string_limit) + " (C1091)");
+                         std::to_string(msvc_string_limit) + " (C1091)" + remedy);
     }
     if (over_literal_limit(t.measure)) {
       messages.push_back(kind + ": " + t.path + ":" + std::to_string(t.measure.longest_line) +
                          ": the literal of this line is " +
                          std::to_string(t.measure.longest_literal) +
                          " bytes, and MSVC refuses a literal over " +
-                         std::to_string(msvc_literal_limit) + " (C2026)");
+                         std::to_string(msvc_literal_limit) + " (C2026)" + remedy);
     }
   }
   if (const std::size_t over = errors_over(texts)) {
     messages.push_back(std::to_string(over) +
-                       " of the texts above would not compile with MSVC; shorten them, or split "
-                       "them into several files");
+                       " of the texts above would not compile with MSVC; add ARRAY to their "
+                       "strlitgen_generate calls for arrays of strings within MSVC's limits, or "
+                       "shorten them");
   }
   return messages;
 }

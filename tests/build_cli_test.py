@@ -30,10 +30,14 @@ USAGE = (b"strlitgen-build: Usage: strlitgen-build pieces strlitgen-output array
 OVER = b"x" * 16380
 # At the limit: the continued line's literal loses its backslash and line end.
 AT_LIMIT = b"y" * 16380 + b"\\\r\nz"
-OVER_MESSAGE = (b"strlitgen-build: %s: %s:1: the literal of this line is 16381 bytes, and MSVC "
-                b"refuses a literal over 16380 (C2026)\n")
-STOP_MESSAGE = (b"strlitgen-build: %d of the texts above would not compile with MSVC; shorten "
-                b"them, or split them into several files\n")
+OVER_MESSAGE = (b"strlitgen: %s: %s:1: the literal of this line is 16381 bytes, and MSVC "
+                b"refuses a literal over 16380 (C2026)\n"
+                b"  add ARRAY to its strlitgen_generate call for an array of strings within "
+                b"MSVC's limits%s\n")
+WARNING = b"; -DSTRLITGEN_MSVC_LIMITS_ERROR=ON makes this an error"
+STOP_MESSAGE = (b"strlitgen: %d of the texts above would not compile with MSVC; add ARRAY to "
+                b"their strlitgen_generate calls for arrays of strings within MSVC's limits, "
+                b"or shorten them\n")
 
 # Times for the files, in seconds since the epoch, older to newer.
 OLD, MIDDLE, NEW = 1_600_000_000, 1_700_000_000, 1_750_000_000
@@ -156,18 +160,18 @@ class Limits(BuildTest):
     def test_without_stamp_every_text_is_measured(self):
         run = self.run_limits(b"warning big.cl\nerror fine.cl\n",
                               {"big.cl": (OVER, NEW), "fine.cl": (AT_LIMIT, NEW)})
-        self.check(run, 0, OVER_MESSAGE % (b"warning", b"big.cl"))
+        self.check(run, 0, OVER_MESSAGE % (b"warning", b"big.cl", WARNING))
         self.assertGreater(self.stamp_time(), NEW)
 
     def test_error_over_a_limit_fails_and_removes_the_stamp(self):
         run = self.run_limits(b"error big.cl\n", {"big.cl": (OVER, NEW)}, stamp_time=MIDDLE)
-        self.check(run, 1, OVER_MESSAGE % (b"error", b"big.cl") + STOP_MESSAGE % 1,
+        self.check(run, 1, OVER_MESSAGE % (b"error", b"big.cl", b"") + STOP_MESSAGE % 1,
                    {"stamp": MISSING})
 
     def test_stamp_newer_than_a_text_skips_it(self):
         run = self.run_limits(b"error big.cl\nerror new.cl\n",
                               {"big.cl": (OVER, OLD), "new.cl": (OVER, NEW)}, stamp_time=MIDDLE)
-        self.check(run, 1, OVER_MESSAGE % (b"error", b"new.cl") + STOP_MESSAGE % 1,
+        self.check(run, 1, OVER_MESSAGE % (b"error", b"new.cl", b"") + STOP_MESSAGE % 1,
                    {"stamp": MISSING})
 
     def test_stamp_newer_than_every_text_is_touched(self):
@@ -179,18 +183,18 @@ class Limits(BuildTest):
         run = self.run_limits(b"error a.cl\nerror b.cl\n",
                               {"a.cl": (OVER, OLD), "b.cl": (OVER, OLD)},
                               list_time=NEW, stamp_time=MIDDLE)
-        self.check(run, 1, OVER_MESSAGE % (b"error", b"a.cl") +
-                   OVER_MESSAGE % (b"error", b"b.cl") + STOP_MESSAGE % 2, {"stamp": MISSING})
+        self.check(run, 1, OVER_MESSAGE % (b"error", b"a.cl", b"") +
+                   OVER_MESSAGE % (b"error", b"b.cl", b"") + STOP_MESSAGE % 2, {"stamp": MISSING})
 
     def test_text_as_old_as_the_stamp_is_measured(self):
         run = self.run_limits(b"error big.cl\n", {"big.cl": (OVER, MIDDLE)}, stamp_time=MIDDLE)
-        self.check(run, 1, OVER_MESSAGE % (b"error", b"big.cl") + STOP_MESSAGE % 1,
+        self.check(run, 1, OVER_MESSAGE % (b"error", b"big.cl", b"") + STOP_MESSAGE % 1,
                    {"stamp": MISSING})
 
     def test_path_with_spaces_and_utf8(self):
         name = "核心 kernel.cl"
         run = self.run_limits(b"error " + name.encode() + b"\n", {name: (OVER, NEW)})
-        self.check(run, 1, OVER_MESSAGE % (b"error", name.encode()) + STOP_MESSAGE % 1,
+        self.check(run, 1, OVER_MESSAGE % (b"error", name.encode(), b"") + STOP_MESSAGE % 1,
                    {"stamp": MISSING})
 
     def test_missing_text(self):

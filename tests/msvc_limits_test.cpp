@@ -92,6 +92,11 @@ TEST_P(LimitsMessages, SaysWhatIsOver) {
   EXPECT_EQ(errors_over(GetParam().texts), GetParam().errors_over);
 }
 
+// The line under each message, written out once for the table.
+#define ERROR_REMEDY \
+  "\n  add ARRAY to its strlitgen_generate call for an array of strings within MSVC's limits"
+#define WARNING_REMEDY ERROR_REMEDY "; -DSTRLITGEN_MSVC_LIMITS_ERROR=ON makes this an error"
+
 INSTANTIATE_TEST_SUITE_P(
     Table, LimitsMessages,
     ::testing::Values(
@@ -101,15 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
             "string_over_as_warning",
             {{severity::warning, "k/a b.cl", {65536, 100, 1}}},
             {"warning: k/a b.cl: its text is 65536 bytes with the terminating zero, and MSVC "
-             "refuses a string over 65535 (C1091)"},
+             "refuses a string over 65535 (C1091)" WARNING_REMEDY},
             0},
         messages_case{
             "literal_over_as_error",
             {{severity::error, "a.cl", {20000, 16381, 7}}},
             {"error: a.cl:7: the literal of this line is 16381 bytes, and MSVC refuses a literal "
-             "over 16380 (C2026)",
-             "1 of the texts above would not compile with MSVC; shorten them, or split them into "
-             "several files"},
+             "over 16380 (C2026)" ERROR_REMEDY,
+             "1 of the texts above would not compile with MSVC; add ARRAY to their "
+             "strlitgen_generate calls for arrays of strings within MSVC's limits, or shorten "
+             "them"},
             1},
         // A text over both limits is one text that would not compile.
         messages_case{
@@ -118,23 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
              {severity::error, "e.cl", {70000, 17000, 2}},
              {severity::error, "fine.cl", {100, 10, 1}}},
             {"warning: w.cl: its text is 70000 bytes with the terminating zero, and MSVC refuses "
-             "a string over 65535 (C1091)",
+             "a string over 65535 (C1091)" WARNING_REMEDY,
              "error: e.cl: its text is 70000 bytes with the terminating zero, and MSVC refuses a "
-             "string over 65535 (C1091)",
+             "string over 65535 (C1091)" ERROR_REMEDY,
              "error: e.cl:2: the literal of this line is 17000 bytes, and MSVC refuses a literal "
-             "over 16380 (C2026)",
-             "1 of the texts above would not compile with MSVC; shorten them, or split them into "
-             "several files"},
+             "over 16380 (C2026)" ERROR_REMEDY,
+             "1 of the texts above would not compile with MSVC; add ARRAY to their "
+             "strlitgen_generate calls for arrays of strings within MSVC's limits, or shorten "
+             "them"},
             1},
         messages_case{
             "two_errors",
             {{severity::error, "a.cl", {65536, 100, 1}}, {severity::error, "b.cl", {65536, 100, 1}}},
             {"error: a.cl: its text is 65536 bytes with the terminating zero, and MSVC refuses a "
-             "string over 65535 (C1091)",
+             "string over 65535 (C1091)" ERROR_REMEDY,
              "error: b.cl: its text is 65536 bytes with the terminating zero, and MSVC refuses a "
-             "string over 65535 (C1091)",
-             "2 of the texts above would not compile with MSVC; shorten them, or split them into "
-             "several files"},
+             "string over 65535 (C1091)" ERROR_REMEDY,
+             "2 of the texts above would not compile with MSVC; add ARRAY to their "
+             "strlitgen_generate calls for arrays of strings within MSVC's limits, or shorten "
+             "them"},
             2}),
     [](const ::testing::TestParamInfo<messages_case>& info) { return info.param.name; });
 
