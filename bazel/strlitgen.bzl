@@ -89,8 +89,8 @@ def _strlitgen_embed_impl(ctx):
         )
         if ctx.attr.array:
             ctx.actions.run(
-                executable = ctx.executable._pieces,
-                arguments = [string.path, output.path],
+                executable = ctx.executable._strlitgen_build,
+                arguments = ["pieces", string.path, output.path],
                 inputs = [string],
                 outputs = [output],
                 mnemonic = "StrlitgenPieces",
@@ -135,8 +135,8 @@ strlitgen_embed = rule(
             executable = True,
             cfg = "exec",
         ),
-        "_pieces": attr.label(
-            default = Label("//bazel:strlitgen_pieces"),
+        "_strlitgen_build": attr.label(
+            default = Label("//:strlitgen-build"),
             executable = True,
             cfg = "exec",
         ),

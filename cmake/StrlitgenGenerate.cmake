@@ -30,7 +30,7 @@
 # (check/StrlitgenCheck.cmake).
 #
 # With ARRAY, each output holds its text as an array of strings within
-# MSVC's limits instead (StrlitgenPieces.cmake). With TABLE, the call's texts
+# MSVC's limits instead, cut by strlitgen-build. With TABLE, the call's texts
 # are also given by their include names in
 # <OUTPUT_DIR>/<name>.h (StrlitgenTable.cmake). The texts are measured
 # against MSVC's limits on a string before the target compiles
@@ -184,6 +184,34 @@ function(_strlitgen_tool target out_tool out_depends)
     # Make builds each target's rules apart: the targets are ordered after
     # the comparison. Ninja Multi-Config runs it for the configuration built.
     add_dependencies("${target}" strlitgen_compare_tool)
+  endif()
+endfunction()
+
+# strlitgen-build, which does the jobs on texts that every route shares (the
+# array form's cut, the measure against MSVC's limits), in `out_engine`.
+# When cross-compiling it must run on the build host, as the tool does: it
+# is looked for beside the tool, in an installation's libexec/strlitgen too.
+function(_strlitgen_engine out_engine)
+  if(CMAKE_CROSSCOMPILING)
+    if(NOT STRLITGEN_BUILD_EXECUTABLE)
+      get_filename_component(tool_dir "${STRLITGEN_EXECUTABLE}" DIRECTORY)
+      find_program(STRLITGEN_BUILD_EXECUTABLE strlitgen-build
+        PATHS "${tool_dir}" "${tool_dir}/../libexec/strlitgen" NO_DEFAULT_PATH
+        NO_CMAKE_FIND_ROOT_PATH
+        DOC "strlitgen-build that runs on the build host, for strlitgen_generate()")
+    endif()
+    if(NOT STRLITGEN_BUILD_EXECUTABLE)
+      message(FATAL_ERROR
+        "strlitgen_generate: cross-compiling needs the strlitgen-build that comes with "
+        "${STRLITGEN_EXECUTABLE}; it is neither beside it nor in ../libexec/strlitgen. "
+        "Set STRLITGEN_BUILD_EXECUTABLE to its path.")
+    endif()
+    set(${out_engine} "${STRLITGEN_BUILD_EXECUTABLE}" PARENT_SCOPE)
+  elseif(TARGET strlitgen::strlitgen-build)
+    set(${out_engine} "$<TARGET_FILE:strlitgen::strlitgen-build>" PARENT_SCOPE)
+  else()
+    message(FATAL_ERROR "strlitgen_generate: there is no strlitgen::strlitgen-build target; "
+                        "this module needs the strlitgen package or sources it came with")
   endif()
 endfunction()
 
@@ -581,18 +609,17 @@ function(strlitgen_generate)
     endif()
     # The array form is made from the one-string form, which stays beside it.
     set(commands COMMAND "${tool}" "${input}" "${output}")
-    set(pieces_script "")
+    set(engine "")
     if(arg_ARRAY)
-      set(pieces_script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/StrlitgenPieces.cmake")
+      _strlitgen_engine(engine)
       set(commands COMMAND "${tool}" "${input}" "${output}.string"
-                   COMMAND "${CMAKE_COMMAND}" "-DINPUT=${output}.string" "-DOUTPUT=${output}"
-                           -P "${pieces_script}")
+                   COMMAND "${engine}" pieces "${output}.string" "${output}")
     endif()
     add_custom_command(
       OUTPUT "${output}"
       ${commands}
       MAIN_DEPENDENCY "${input}"
-      DEPENDS ${output_depends} ${pieces_script}
+      DEPENDS ${output_depends} ${engine}
       COMMENT "strlitgen ${name}"
       VERBATIM)
     list(APPEND inputs "${input}")
