@@ -65,13 +65,26 @@ strlitgen_generate(TARGET app FILES configured.txt)|strlitgen configured.txt"
 set(CMAKE_FIND_ROOT_PATH /nonexistent-sysroot)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM ONLY)
 strlitgen_generate(TARGET app FILES present.txt)|Set STRLITGEN_EXECUTABLE to its path"
-  # A stand-in named strlitgen on the PATH is the host tool, and the cache keeps it.
+  # A stand-in named strlitgen on the PATH is the host tool, and the cache
+  # keeps it; strlitgen-build is looked for beside it, or in an
+  # installation's libexec/strlitgen.
   "cross_tool_on_path|ok|set(CMAKE_CROSSCOMPILING ON)
 file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/bin/strlitgen \"#!/bin/sh\\n\")
-file(CHMOD \${CMAKE_CURRENT_SOURCE_DIR}/bin/strlitgen PERMISSIONS OWNER_READ OWNER_EXECUTE)
+file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/libexec/strlitgen/strlitgen-build \"#!/bin/sh\\n\")
+file(CHMOD \${CMAKE_CURRENT_SOURCE_DIR}/bin/strlitgen \${CMAKE_CURRENT_SOURCE_DIR}/libexec/strlitgen/strlitgen-build PERMISSIONS OWNER_READ OWNER_EXECUTE)
 set(ENV{PATH} \"\${CMAKE_CURRENT_SOURCE_DIR}/bin:\$ENV{PATH}\")
 strlitgen_generate(TARGET app FILES present.txt)
-message(STATUS \"cached: \$CACHE{STRLITGEN_EXECUTABLE}\")|cached: @dir@/bin/strlitgen"
+# strlitgen-build is looked for once every call is made.
+function(report)
+  message(STATUS \"cached: \$CACHE{STRLITGEN_EXECUTABLE} \$CACHE{STRLITGEN_BUILD_EXECUTABLE}\")
+endfunction()
+cmake_language(DEFER CALL report)|cached: @dir@/bin/strlitgen @dir@/libexec/strlitgen/strlitgen-build"
+  # A host tool without strlitgen-build: the texts cannot be measured.
+  "cross_without_engine|error|set(CMAKE_CROSSCOMPILING ON)
+file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/bin/strlitgen \"#!/bin/sh\\n\")
+file(CHMOD \${CMAKE_CURRENT_SOURCE_DIR}/bin/strlitgen PERMISSIONS OWNER_READ OWNER_EXECUTE)
+set(STRLITGEN_EXECUTABLE \${CMAKE_CURRENT_SOURCE_DIR}/bin/strlitgen)
+strlitgen_generate(TARGET app FILES present.txt)|Set STRLITGEN_BUILD_EXECUTABLE to its path"
   "generated_file_keeps_its_path|ok|file(WRITE \${CMAKE_CURRENT_BINARY_DIR}/made/y.txt y)
 strlitgen_generate(TARGET app FILES \${CMAKE_CURRENT_BINARY_DIR}/made/y.txt ../outside/a/x.frag)
 get_target_property(sources app SOURCES)
@@ -148,6 +161,7 @@ message(STATUS \"tests: \${tests}\")|-- tests: strlitgen_check_app:present.txt s
 enable_testing()
 set(CMAKE_CROSSCOMPILING ON)
 set(STRLITGEN_EXECUTABLE \${CMAKE_COMMAND})
+set(STRLITGEN_BUILD_EXECUTABLE \${CMAKE_COMMAND})
 strlitgen_generate(TARGET app FILES present.txt CHECK)
 get_directory_property(tests TESTS)
 message(STATUS \"tests: [\${tests}]\")|strlitgen_generate: strlitgen_check_app is built, but no test strlitgen_check_app:present.txt runs it: cross-compiling, and CMAKE_CROSSCOMPILING_EMULATOR is not set -- tests: []"
@@ -156,6 +170,7 @@ enable_testing()
 set(CMAKE_CROSSCOMPILING ON)
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env)
 set(STRLITGEN_EXECUTABLE \${CMAKE_COMMAND})
+set(STRLITGEN_BUILD_EXECUTABLE \${CMAKE_COMMAND})
 strlitgen_generate(TARGET app FILES present.txt CHECK)
 get_directory_property(tests TESTS)
 message(STATUS \"tests: [\${tests}]\")|tests: [strlitgen_check_app:present.txt]"

@@ -3,7 +3,7 @@
 # configures and says what is expected.
 #
 # cmake -DCASE=<name> -DSOURCE_DIR=... -DWORK_DIR=... -DTOOL=<a strlitgen binary>
-#       -DGENERATOR=... -P check_calls.cmake
+#       -DENGINE=<a strlitgen-build binary> -DGENERATOR=... -P check_calls.cmake
 
 cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/calls.cmake")
@@ -14,6 +14,8 @@ project(call LANGUAGES C)
 include(\"${SOURCE_DIR}/cmake/StrlitgenGenerate.cmake\")
 add_executable(strlitgen::strlitgen IMPORTED)
 set_target_properties(strlitgen::strlitgen PROPERTIES IMPORTED_LOCATION \"${TOOL}\")
+add_executable(strlitgen::strlitgen-build IMPORTED)
+set_target_properties(strlitgen::strlitgen-build PROPERTIES IMPORTED_LOCATION \"${ENGINE}\")
 add_executable(app main.c)
 ")
 

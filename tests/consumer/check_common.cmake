@@ -100,6 +100,10 @@ set_target_properties(strlitgen::strlitgen PROPERTIES
   IMPORTED_CONFIGURATIONS \"DEBUG;RELEASE\"
   IMPORTED_LOCATION_DEBUG \"${package}/strlitgen-debug\"
   IMPORTED_LOCATION_RELEASE \"${package}/strlitgen-release\")
+add_executable(strlitgen::strlitgen-build IMPORTED)
+set_target_properties(strlitgen::strlitgen-build PROPERTIES
+  IMPORTED_CONFIGURATIONS RELEASE
+  IMPORTED_LOCATION_RELEASE \"${PREFIX}/libexec/strlitgen/strlitgen-build\")
 include(\"${PREFIX}/lib/cmake/strlitgen/StrlitgenGenerate.cmake\")
 ")
 set(project "${WORK_DIR}/mapped")
