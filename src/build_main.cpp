@@ -8,6 +8,7 @@
 //                                        against MSVC's limits; STAMP touched
 //                                        when no "error" text is over one
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,13 +30,13 @@ namespace {
 // there, bytes elsewhere.
 using path_char = fs::path::value_type;
 
-const std::string program = "strlitgen-build: ";
+constexpr std::string_view program = "strlitgen-build: ";
 
 // Every failed run ends here: its message, naming `named`; then `leftover`
 // removed, the file that would otherwise look made (a partial output, or a
 // stamp that would let the next build skip the texts); then the status.
 int error(std::string_view text, const fs::path& named, const fs::path& leftover) {
-  print_message(program + std::string(text), named);
+  print_message(std::string(program) + std::string(text), named);
   if (!leftover.empty()) remove_if_regular_file(leftover);
   return 1;
 }
@@ -49,9 +50,9 @@ bool read_file(const fs::path& path, std::string& content) {
   std::ifstream in(path, std::ios::in | std::ios::binary);
   if (!in) return false;
   content.clear();
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    content.append(buffer, static_cast<std::size_t>(in.gcount()));
+  std::array<char, 1 << 16> buffer{};
+  while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
+    content.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
   }
   // The end of the input sets failbit too; only badbit means a failed read.
   return !in.bad();
@@ -109,7 +110,7 @@ int limits_job(const fs::path& list_path, const fs::path& stamp) {
   const limits_list list = parse_limits_list(list_text);
   if (list.bad_line != 0) {
     return error("Line " + std::to_string(list.bad_line) +
-                     " is not \"error PATH\" or \"warning PATH\" in: ",
+                     R"( is not "error PATH" or "warning PATH" in: )",
                  list_path, stamp);
   }
   // A new list may name texts that the stamp has not seen.
@@ -142,10 +143,10 @@ struct job {
   int (*run)(const fs::path&, const fs::path&);
 };
 
-const job jobs[] = {
+const std::array<job, 2> jobs = {{
     {"pieces", "strlitgen-output array-output", pieces_job},
     {"limits", "list-file stamp-file", limits_job},
-};
+}};
 
 bool is_name(const path_char* argument, std::string_view name) {
   std::size_t i = 0;
@@ -158,7 +159,7 @@ bool is_name(const path_char* argument, std::string_view name) {
 int usage() {
   std::string_view lead = "Usage: ";
   for (const job& j : jobs) {
-    print_message(program + std::string(lead) + "strlitgen-build " + std::string(j.name) + " " +
+    print_message(std::string(program) + std::string(lead) + "strlitgen-build " + std::string(j.name) + " " +
                   std::string(j.arguments));
     lead = "       ";
   }

@@ -68,17 +68,20 @@ std::vector<std::string> limits_messages(const std::vector<measured_text>& texts
         "limits";
     if (!error) remedy += "; -DSTRLITGEN_MSVC_LIMITS_ERROR=ON makes this an error";
     if (over_string_limit(t.measure)) {
-      messages.push_back(kind + ": " + t.path + ": its text is " +
-                         std::to_string(t.measure.string_bytes) +
-                         " bytes with the terminating zero, and MSVC refuses a string over " +
-                         std::to_string(msvc_string_limit) + " (C1091)" + remedy);
+      std::string message = kind;
+      message += ": " + t.path;
+      message += ": its text is " + std::to_string(t.measure.string_bytes);
+      message += " bytes with the terminating zero, and MSVC refuses a string over ";
+      message += std::to_string(msvc_string_limit) + " (C1091)" + remedy;
+      messages.push_back(message);
     }
     if (over_literal_limit(t.measure)) {
-      messages.push_back(kind + ": " + t.path + ":" + std::to_string(t.measure.longest_line) +
-                         ": the literal of this line is " +
-                         std::to_string(t.measure.longest_literal) +
-                         " bytes, and MSVC refuses a literal over " +
-                         std::to_string(msvc_literal_limit) + " (C2026)" + remedy);
+      std::string message = kind;
+      message += ": " + t.path + ":" + std::to_string(t.measure.longest_line);
+      message += ": the literal of this line is " + std::to_string(t.measure.longest_literal);
+      message += " bytes, and MSVC refuses a literal over ";
+      message += std::to_string(msvc_literal_limit) + " (C2026)" + remedy;
+      messages.push_back(message);
     }
   }
   if (const std::size_t over = errors_over(texts)) {

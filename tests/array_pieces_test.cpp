@@ -41,7 +41,7 @@ using namespace std::string_literals;
 
 // A cut aims at 16,364 bytes, 16 short of the literal limit, and waits past
 // that for a place that cuts nothing.
-const std::string x_to_aim = repeat("x", 16364);
+const std::string x_to_aim = repeat("x", 16364);  // NOLINT(cert-err58-cpp)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ArrayPieces,

@@ -37,7 +37,7 @@ TEST_P(MeasureText, MeasuresAsTheCompilerBuilds) {
 using namespace std::string_literals;
 
 // 655 lines of 100 bytes each with their line feeds: 65,500 bytes.
-const std::string lines_of_100 = repeat(repeat("x", 99) + "\n", 655);
+const std::string lines_of_100 = repeat(repeat("x", 99) + "\n", 655);  // NOLINT(cert-err58-cpp)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MeasureText,
