@@ -11,13 +11,14 @@ leaves out the file size limit, which is POSIX only. --list prints
 the name of every test, one a line, for CTest to run each on its own.
 """
 
-import argparse
 import os
 import signal
 import subprocess
 import sys
 import tempfile
 import unittest
+
+import listed_tests
 
 ARGS = None
 MISSING = object()  # a file that must not exist afterwards
@@ -218,28 +219,8 @@ class Limits(BuildTest):
                    b"strlitgen-build: Can not write to: no/stamp\n")
 
 
-def test_names(suite):
-    for test in suite:
-        if isinstance(test, unittest.TestSuite):
-            yield from test_names(test)
-        else:
-            yield test.id().split(".", 1)[1]
-
-
 def main():
-    global ARGS
-    if sys.argv[1:] == ["--list"]:
-        suite = unittest.defaultTestLoader.loadTestsFromModule(sys.modules[__name__])
-        print("\n".join(test_names(suite)))
-        return
-    parser = argparse.ArgumentParser()
-    parser.add_argument("binary")
-    parser.add_argument("--runner", default="")
-    parser.add_argument("--windows", action="store_true")
-    ARGS, rest = parser.parse_known_args()
-    ARGS.binary = os.path.abspath(ARGS.binary)
-    ARGS.runner = ARGS.runner.split()
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    listed_tests.main(sys.modules[__name__])
 
 
 if __name__ == "__main__":

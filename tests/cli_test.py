@@ -14,7 +14,6 @@ strlitgen those cases run, when the one under test is linked fully static.
 own.
 """
 
-import argparse
 import collections
 import os
 import signal
@@ -24,6 +23,8 @@ import sys
 import tempfile
 import time
 import unittest
+
+import listed_tests
 
 ARGS = None
 
@@ -354,34 +355,10 @@ class WindowsOnly(FileTest):
                            {"out": b'"a \\"b\\\\c\\"\\n"\r\n"d "\r\n"e\\n"\r\n'})
 
 
-def test_names(suite):
-    for test in suite:
-        if isinstance(test, unittest.TestSuite):
-            yield from test_names(test)
-        else:
-            yield test.id().split(".", 1)[1]
-
-
 def main():
-    global ARGS
-    if sys.argv[1:] == ["--list"]:
-        suite = unittest.defaultTestLoader.loadTestsFromModule(sys.modules[__name__])
-        print("\n".join(test_names(suite)))
-        return
-    parser = argparse.ArgumentParser()
-    parser.add_argument("binary")
-    parser.add_argument("--runner", default="")
-    parser.add_argument("--windows", action="store_true")
-    parser.add_argument("--shim")
     # A fully static strlitgen loads no preloaded library: the shim's tests
     # then run a build of the same code that links the C library shared.
-    parser.add_argument("--shim-binary")
-    ARGS, rest = parser.parse_known_args()
-    ARGS.binary = os.path.abspath(ARGS.binary)
-    ARGS.runner = ARGS.runner.split()
-    ARGS.shim = ARGS.shim and os.path.abspath(ARGS.shim)
-    ARGS.shim_binary = ARGS.shim_binary and os.path.abspath(ARGS.shim_binary)
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    listed_tests.main(sys.modules[__name__], ["--shim", "--shim-binary"])
 
 
 if __name__ == "__main__":
