@@ -40,6 +40,8 @@ strlitgen_generate(TARGET app FILES \"a\${semicolon}b.txt\")|b.txt: CMake cannot
   "table_name_not_c|error|strlitgen_generate(TARGET app FILES present.txt TABLE 9x)|TABLE 9x: the table's name begins its C names"
   "table_base_alone|error|strlitgen_generate(TARGET app FILES present.txt TABLE_BASE sub)|TABLE_BASE goes with TABLE <name>"
   "outside_table_base|error|strlitgen_generate(TARGET app FILES present.txt TABLE t TABLE_BASE sub)|@dir@/present.txt is not below TABLE_BASE @dir@/sub"
+  # The array form, cut by strlitgen-build while the target builds.
+  "array_built|built|strlitgen_generate(TARGET app FILES present.txt ARRAY)|strlitgen present.txt"
   "table_and_array|error|strlitgen_generate(TARGET app FILES present.txt TABLE t ARRAY)|TABLE gives each text as one string, and ARRAY as an array"
   "same_table_twice|error|strlitgen_generate(TARGET app FILES present.txt TABLE t)
 strlitgen_generate(TARGET app FILES sub/../main.c TABLE t)|two calls make the table @dir@/build/strlitgen/app/t.h"
