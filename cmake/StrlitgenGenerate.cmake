@@ -532,6 +532,12 @@ function(strlitgen_generate)
     set(config_suffix "/$<CONFIG>")
   endif()
 
+  # The array form is cut by strlitgen-build.
+  set(engine "")
+  if(arg_ARRAY)
+    _strlitgen_engine(engine)
+  endif()
+
   set(inputs "")
   set(source_inputs "")
   set(generated_inputs "")
@@ -609,9 +615,7 @@ function(strlitgen_generate)
     endif()
     # The array form is made from the one-string form, which stays beside it.
     set(commands COMMAND "${tool}" "${input}" "${output}")
-    set(engine "")
     if(arg_ARRAY)
-      _strlitgen_engine(engine)
       set(commands COMMAND "${tool}" "${input}" "${output}.string"
                    COMMAND "${engine}" pieces "${output}.string" "${output}")
     endif()

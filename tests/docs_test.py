@@ -28,7 +28,7 @@ LINK = re.compile(r"\[[^\]]*\]\(([^)\s]+)\)")
 
 # What the comment above a code block may say:
 #   whole PATH          the block is the file PATH of this repository, byte
-#                       for byte, and a test builds PATH's folder
+#                       for byte, in tests/ or examples/, which the tests build
 #   from PATH           the block's lines stand together in PATH, a file that a
 #                       test builds or runs (each line compared without the
 #                       spaces around it, as a block may be indented)
@@ -175,19 +175,7 @@ def stands_in(block, text):
     return any(have[i:i + len(wanted)] == wanted for i in range(len(have) - len(wanted) + 1))
 
 
-def tested_paths(root):
-    """What the test scripts and CMake files say: a file shown whole or in
-    part is one that the tests build or run, in tests/ or examples/ or
-    named by them."""
-    named = ""
-    for script in [root / ".ci" / "run", *sorted((root / "tests").rglob("*"))]:
-        if script.is_file() and (script.suffix in ("", ".py", ".cmake", ".txt", ".bash")):
-            named += script.read_text(encoding="utf-8", errors="replace")
-    return named
-
-
 def check_blocks(root, docs, tool, work, failures):
-    named = tested_paths(root)
     shown_whole = {}
     for doc in docs:
         for number, above, block, lead in code_blocks(doc):
@@ -209,8 +197,8 @@ def check_blocks(root, docs, tool, work, failures):
             if not path.is_file():
                 failures.append(f"{where}: {kind} {target}: no such file")
                 continue
-            if kind in ("whole", "from") and not (
-                    target.startswith(("tests/", "examples/")) or target in named):
+            # The folders that the tests build and run.
+            if kind in ("whole", "from") and not target.startswith(("tests/", "examples/")):
                 failures.append(f"{where}: {target} is in no folder that a test builds")
             text = path.read_text(encoding="utf-8")
             if kind == "whole":
