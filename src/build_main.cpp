@@ -181,7 +181,7 @@ bool make_absolute(arguments& paths) {
 }
 
 int no_include(const fs::path& file) {
-  return error(R"(No #include can name an output whose name holds both '"' and '>'; rename: )", file, {});
+  return error(R"(No #include can name an output whose name holds both '"' and '>', so rename: )", file, {});
 }
 
 int table_job(const arguments& a) {
