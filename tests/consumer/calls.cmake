@@ -42,6 +42,12 @@ strlitgen_generate(TARGET app FILES \"a\${semicolon}b.txt\")|b.txt: CMake cannot
   "table_base_alone|error|strlitgen_generate(TARGET app FILES present.txt TABLE_BASE sub)|TABLE_BASE goes with TABLE <name>"
   "outside_table_base|stops|strlitgen_generate(TARGET app FILES present.txt TABLE t TABLE_BASE sub)|strlitgen-build: Not below the table's base folder, so it has no name in the table: @dir@/present.txt"
   # The array form, cut by strlitgen-build while the target builds.
+  # A project of C++ alone compiles the table's source as C++.
+  "table_cxx|built|file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/use.cpp [[#include \"t.h\"
+int main() { return t_find(\"present.txt\", nullptr) ? 0 : 1\; }
+]])
+add_executable(user use.cpp)
+strlitgen_generate(TARGET user FILES present.txt TABLE t)|strlitgen: table t"
   "array_built|built|strlitgen_generate(TARGET app FILES present.txt ARRAY)|strlitgen present.txt"
   "table_and_array|error|strlitgen_generate(TARGET app FILES present.txt TABLE t ARRAY)|TABLE gives each text as one string, and ARRAY as an array"
   "same_table_twice|error|strlitgen_generate(TARGET app FILES present.txt TABLE t)
