@@ -107,10 +107,10 @@ function(_strlitgen_tool target out_tool out_depends)
 
   # A tool from outside the build may be replaced by one with an older time
   # stamp: a reproducible package dates its files to its release. So one
-  # target of the build tree refreshes a copy of it at each build, and only
-  # when the content differs, so that the copy's time stamp says when the
-  # tool changed: a build runs one comparison, whatever the number of
-  # targets. A custom target always runs; its byproduct has Ninja read the
+  # target of the build tree refreshes a copy of it, and of strlitgen-build
+  # beside it, at each build, and only when the content differs, so that the
+  # copies' time stamps say when either program changed: a build runs one
+  # comparison, whatever the number of targets. A custom target always runs; its byproduct has Ninja read the
   # copy's time stamp again afterwards (Make does so in each target's build,
   # which starts after it). An unchanged tool so costs one comparison and
   # converts nothing.
@@ -119,8 +119,12 @@ function(_strlitgen_tool target out_tool out_depends)
   if(multi_config)
     string(APPEND dir "/$<CONFIG>")
   endif()
-  set(copy "${dir}/strlitgen${CMAKE_EXECUTABLE_SUFFIX}")
-  set(${out_depends} "${copy}" PARENT_SCOPE)
+  _strlitgen_engine(engine)
+  set(originals "${tool}" "${engine}")
+  set(programs strlitgen strlitgen-build)
+  set(copies "${dir}/strlitgen${CMAKE_EXECUTABLE_SUFFIX}"
+             "${dir}/strlitgen-build${CMAKE_EXECUTABLE_SUFFIX}")
+  set(${out_depends} "${copies}" PARENT_SCOPE)
   _strlitgen_placement(placement)
   get_property(made GLOBAL PROPERTY _strlitgen_copy_folder SET)
   if(NOT made)
@@ -132,40 +136,46 @@ function(_strlitgen_tool target out_tool out_depends)
     set_property(GLOBAL PROPERTY _strlitgen_copy_folder ON)
     if(placement STREQUAL "end")
       # A deferred call reads its arguments when it runs.
-      set_property(GLOBAL PROPERTY _strlitgen_compare_tool "${tool}")
-      set_property(GLOBAL PROPERTY _strlitgen_compare_copy "${copy}")
+      set_property(GLOBAL PROPERTY _strlitgen_compare_tool "${originals}")
+      set_property(GLOBAL PROPERTY _strlitgen_compare_copy "${copies}")
     else()
-      _strlitgen_comparison_target("${tool}" "${copy}")
+      _strlitgen_comparison_target("${originals}" "${copies}")
     endif()
   endif()
   if(CMAKE_GENERATOR STREQUAL "Ninja")
-    # Outputs that depended on the copy would all be marked out of date at
-    # each build until the comparison had run, and then be cleared one by one:
-    # a pass over every output, target and object of the tree. So with Ninja
-    # the copy is among the files build.ninja depends on, which Ninja brings
-    # up to date before it reads the rest: the comparison runs then, a
-    # changed tool reconfigures the build, and the outputs depend on a stamp
-    # named by the copy's hash, made by the configuration.
+    # Outputs that depended on the copies would all be marked out of date at
+    # each build until the comparison had run, and then be cleared one by
+    # one: a pass over every output, target and object of the tree. So with
+    # Ninja the copies are among the files build.ninja depends on, which
+    # Ninja brings up to date before it reads the rest: the comparison runs
+    # then, a changed program reconfigures the build, and the outputs depend
+    # on a stamp named by the copies' hashes, made by the configuration.
     get_property(stamp GLOBAL PROPERTY _strlitgen_tool_stamp)
     if(NOT stamp)
-      if(NOT EXISTS "${copy}")
-        # The tool that the build would run, as far as configuration can
-        # tell; a wrong guess costs one more configuration in the first build.
-        _strlitgen_guess_tool(guess)
-        if(guess)
-          # Copied and renamed, not by a process: a tenth of the configure
-          # time of a small project.
-          file(REMOVE_RECURSE "${dir}/guess")
-          file(COPY "${guess}" DESTINATION "${dir}/guess")
-          get_filename_component(guess_name "${guess}" NAME)
-          file(RENAME "${dir}/guess/${guess_name}" "${copy}")
-          file(REMOVE_RECURSE "${dir}/guess")
+      set(hashes "")
+      foreach(copy program IN ZIP_LISTS copies programs)
+        if(NOT EXISTS "${copy}")
+          # The program that the build would run, as far as configuration
+          # can tell; a wrong guess costs one more configuration in the
+          # first build.
+          _strlitgen_guess_tool(${program} guess)
+          if(guess)
+            # Copied and renamed, not by a process: a tenth of the configure
+            # time of a small project.
+            file(REMOVE_RECURSE "${dir}/guess")
+            file(COPY "${guess}" DESTINATION "${dir}/guess")
+            get_filename_component(guess_name "${guess}" NAME)
+            file(RENAME "${dir}/guess/${guess_name}" "${copy}")
+            file(REMOVE_RECURSE "${dir}/guess")
+          endif()
         endif()
-      endif()
-      set(hash none)
-      if(EXISTS "${copy}")
-        file(SHA256 "${copy}" hash)
-      endif()
+        set(hash none)
+        if(EXISTS "${copy}")
+          file(SHA256 "${copy}" hash)
+        endif()
+        string(APPEND hashes "${hash}")
+      endforeach()
+      string(SHA256 hash "${hashes}")
       set(stamp "${dir}/tool-${hash}")
       if(NOT EXISTS "${stamp}")
         file(GLOB stale "${dir}/tool-*")
@@ -175,7 +185,7 @@ function(_strlitgen_tool target out_tool out_depends)
         file(TOUCH "${stamp}")
       endif()
       set_property(GLOBAL PROPERTY _strlitgen_tool_stamp "${stamp}")
-      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${copy}")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${copies})
     endif()
     set(${out_depends} "${stamp}" PARENT_SCOPE)
   elseif(placement STREQUAL "end")
@@ -215,18 +225,29 @@ function(_strlitgen_engine out_engine)
   endif()
 endfunction()
 
-# The comparison as a target of the build tree, strlitgen_compare_tool, after
-# the files given after `copy` are made.
-function(_strlitgen_comparison_target tool copy)
+# The commands that refresh each of the `copies` of the `originals` where
+# their bytes differ.
+function(_strlitgen_copy_commands originals copies out_commands)
   _strlitgen_engine(engine)
+  set(commands "")
+  foreach(original copy IN ZIP_LISTS originals copies)
+    list(APPEND commands COMMAND "${engine}" copy "${original}" "${copy}")
+  endforeach()
+  set(${out_commands} "${commands}" PARENT_SCOPE)
+endfunction()
+
+# The comparison as a target of the build tree, strlitgen_compare_tool, after
+# the files given after `copies` are made.
+function(_strlitgen_comparison_target originals copies)
+  _strlitgen_copy_commands("${originals}" "${copies}" commands)
   # Ninja prints a description, or else the command line; Make would start
   # a process to print it.
   set(description "")
   if(CMAKE_GENERATOR MATCHES "Ninja")
     set(description "strlitgen: comparing the installed tool with its copy")
   endif()
-  add_custom_target(strlitgen_compare_tool COMMAND "${engine}" copy "${tool}" "${copy}"
-    DEPENDS ${ARGN} BYPRODUCTS "${copy}" COMMENT "${description}" VERBATIM)
+  add_custom_target(strlitgen_compare_tool ${commands}
+    DEPENDS ${ARGN} BYPRODUCTS ${copies} COMMENT "${description}" VERBATIM)
 endfunction()
 
 # Where the steps that serve every call of the build tree (the comparison of
@@ -268,27 +289,28 @@ function(_strlitgen_finish)
     get_target_property(user_dir "${users}" SOURCE_DIR)
   endif()
   _strlitgen_limits_of_tree(stamps)
-  get_property(tool GLOBAL PROPERTY _strlitgen_compare_tool)
-  get_property(copy GLOBAL PROPERTY _strlitgen_compare_copy)
+  get_property(originals GLOBAL PROPERTY _strlitgen_compare_tool)
+  get_property(copies GLOBAL PROPERTY _strlitgen_compare_copy)
   if(user_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
     if(stamps)
       target_sources("${users}" PRIVATE ${stamps})
     endif()
-    if(copy)
-      # Made at every build, since it depends on a file that is never made;
-      # Make reads the copy's time stamp again after the command.
-      get_filename_component(dir "${copy}" DIRECTORY)
+    if(copies)
+      # Made at every build, since they depend on a file that is never made;
+      # Make reads the copies' time stamps again after the command.
+      list(GET copies 0 dir)
+      get_filename_component(dir "${dir}" DIRECTORY)
       add_custom_command(OUTPUT "${dir}/every_build" COMMAND "" COMMENT "")
       set_source_files_properties("${dir}/every_build" PROPERTIES SYMBOLIC ON)
-      _strlitgen_engine(engine)
-      add_custom_command(OUTPUT "${copy}" COMMAND "${engine}" copy "${tool}" "${copy}"
+      _strlitgen_copy_commands("${originals}" "${copies}" commands)
+      add_custom_command(OUTPUT ${copies} ${commands}
         DEPENDS "${dir}/every_build" COMMENT "" VERBATIM)
-      target_sources("${users}" PRIVATE "${copy}")
+      target_sources("${users}" PRIVATE ${copies})
     endif()
     return()
   endif()
-  if(copy)
-    _strlitgen_comparison_target("${tool}" "${copy}" ${stamps})
+  if(copies)
+    _strlitgen_comparison_target("${originals}" "${copies}" ${stamps})
     set(steps strlitgen_compare_tool)
   elseif(stamps)
     add_custom_target(strlitgen_limits DEPENDS ${stamps})
@@ -301,17 +323,20 @@ function(_strlitgen_finish)
   endforeach()
 endfunction()
 
-# The file of strlitgen::strlitgen that a single-configuration build runs, as
+# The file of strlitgen::<program> that a single-configuration build runs, as
 # CMAKE_MAP_IMPORTED_CONFIG_<CONFIG> and the imported configurations give it,
 # or "".
-function(_strlitgen_guess_tool out_path)
+function(_strlitgen_guess_tool program out_path)
   set(${out_path} "" PARENT_SCOPE)
   if(CMAKE_CROSSCOMPILING)
-    set(${out_path} "${STRLITGEN_EXECUTABLE}" PARENT_SCOPE)
+    # STRLITGEN_EXECUTABLE or STRLITGEN_BUILD_EXECUTABLE.
+    string(TOUPPER "${program}_EXECUTABLE" variable)
+    string(REPLACE "-" "_" variable "${variable}")
+    set(${out_path} "${${variable}}" PARENT_SCOPE)
     return()
   endif()
   string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-  get_target_property(configs strlitgen::strlitgen IMPORTED_CONFIGURATIONS)
+  get_target_property(configs strlitgen::${program} IMPORTED_CONFIGURATIONS)
   set(candidates ${CMAKE_MAP_IMPORTED_CONFIG_${config}})
   if(NOT DEFINED CMAKE_MAP_IMPORTED_CONFIG_${config})
     list(APPEND candidates ${config} ${configs})
@@ -321,7 +346,7 @@ function(_strlitgen_guess_tool out_path)
     if(candidate)
       set(candidate "_${candidate}")
     endif()
-    get_target_property(location strlitgen::strlitgen IMPORTED_LOCATION${candidate})
+    get_target_property(location strlitgen::${program} IMPORTED_LOCATION${candidate})
     if(location AND EXISTS "${location}")
       set(${out_path} "${location}" PARENT_SCOPE)
       return()

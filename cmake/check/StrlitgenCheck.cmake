@@ -18,35 +18,6 @@
 
 include_guard(GLOBAL)
 
-# The directories a checked file may be named from, in the order the test
-# passes them: the program numbers them from 1.
-function(_strlitgen_check_bases out_bases)
-  set(${out_bases} "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}"
-      "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}" PARENT_SCOPE)
-endfunction()
-
-# The file as the program names it: below the base directory that holds it
-# most closely (a build tree often lies inside the source tree), or by its
-# whole path, number 0, if none does.
-function(_strlitgen_check_name input bases out_number out_path)
-  set(number 0)
-  set(path "${input}")
-  set(closest_length -1)
-  set(index 0)
-  foreach(base IN LISTS bases)
-    math(EXPR index "${index} + 1")
-    cmake_path(IS_PREFIX base "${input}" NORMALIZE inside)
-    string(LENGTH "${base}" length)
-    if(inside AND length GREATER closest_length)
-      set(closest_length ${length})
-      set(number ${index})
-      file(RELATIVE_PATH path "${base}" "${input}")
-    endif()
-  endforeach()
-  set(${out_number} ${number} PARENT_SCOPE)
-  set(${out_path} "${path}" PARENT_SCOPE)
-endfunction()
-
 # array: whether the outputs hold the array form, whose strings the program
 # joins before it compares them.
 #
@@ -78,7 +49,10 @@ function(_strlitgen_add_check target inputs names output_dir array)
   # The program's source is written by strlitgen-build once the target's
   # language is known, at the end of the directory; Make runs a command again
   # only when a file it depends on changes, so the files are listed in one.
-  _strlitgen_check_bases(bases)
+  # The folders a file may be named from, in the order the test passes them;
+  # a file below none is named by its whole path.
+  set(bases "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}" "${CMAKE_SOURCE_DIR}"
+      "${CMAKE_BINARY_DIR}")
   set(form string)
   if(array)
     set(form array)

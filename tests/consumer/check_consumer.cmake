@@ -179,6 +179,15 @@ expect_no_compile("nothing changed after the tool")
 expect_quiet_noop("nothing changed after the tool")
 
 if(ROUTE STREQUAL "installed")
+  # strlitgen-build, which cuts the array form and writes the tables and the
+  # checks' sources, is compared by content too.
+  file(APPEND "${prefix}/libexec/strlitgen/strlitgen-build" "\n")
+  run(find "${prefix}" -exec touch -h -d 2001-01-01T00:00:00 {} +)
+  build_expecting("${build}" shaders/sky.frag ON "strlitgen-build changed")
+  build_expecting("${build}" shaders/sky.frag OFF "nothing changed after strlitgen-build")
+endif()
+
+if(ROUTE STREQUAL "installed")
   # The same bytes with a new time stamp: nothing converted, CMake not run.
   file(TOUCH "${tool}")
   build_expecting("${build}" shaders/sky.frag OFF "only the tool's time stamp changed")
@@ -208,7 +217,7 @@ if(ROUTE STREQUAL "installed")
   set(config --config Debug)
   run(${CMAKE_COMMAND} --build "${project}/build" ${config})
   expect_count("strlitgen text\\.txt" 4 "the first build")
-  set(compare "strlitgen-build\"? copy [^\n]*strlitgen")
+  set(compare "strlitgen-build\"? copy [^\n]*/bin/strlitgen")
   run(${CMAKE_COMMAND} --build "${project}/build" ${config} -v)
   expect_count("${compare}" 1 "a build with nothing to do")
   expect_count("strlitgen text\\.txt" 0 "a build with nothing to do")
