@@ -64,6 +64,29 @@ def _output_name(src, package_path):
         return path[len(package_path) + 1:]
     return src.basename
 
+def _measure_limits(ctx):
+    # MSVC refuses such a text, so with it as the compiler the measure stops
+    # the build; elsewhere it warns unless the target asks it to stop.
+    toolchain = ctx.attr._cc_toolchain[cc_common.CcToolchainInfo]
+    kind = "warning"
+    if ctx.attr.msvc_limits == "error" or toolchain.compiler == "msvc-cl":
+        kind = "error"
+    listed = ctx.actions.declare_file(ctx.label.name + ".msvc_limits.txt")
+    ctx.actions.write(
+        output = listed,
+        content = "".join(["%s %s\n" % (kind, src.path) for src in ctx.files.srcs]),
+    )
+    stamp = ctx.actions.declare_file(ctx.label.name + ".msvc_limits.stamp")
+    ctx.actions.run(
+        executable = ctx.executable._strlitgen_build,
+        arguments = ["limits", listed.path, stamp.path],
+        inputs = ctx.files.srcs + [listed],
+        outputs = [stamp],
+        mnemonic = "StrlitgenLimits",
+        progress_message = "strlitgen: measuring the texts of %s against MSVC's limits" % ctx.label,
+    )
+    return stamp
+
 def _strlitgen_embed_impl(ctx):
     package_path = _package_path(ctx)
     outputs = []
@@ -99,6 +122,15 @@ def _strlitgen_embed_impl(ctx):
         outputs.append(output)
         names.append(name)
 
+    # The texts measured against MSVC's limits, as strlitgen_generate()
+    # measures them; the array form is within them by its making. The stamp
+    # is a header of the target, so the measure runs before a source that
+    # includes a text compiles, and a validation output, so building the
+    # target alone measures too.
+    stamps = []
+    if not ctx.attr.array:
+        stamps.append(_measure_limits(ctx))
+
     # The outputs are included by their names, below the package in the
     # output tree.
     include_dir = ctx.bin_dir.path
@@ -109,9 +141,12 @@ def _strlitgen_embed_impl(ctx):
         # ships without their sources. Only the check test reads them, from
         # this output group.
         DefaultInfo(files = depset(outputs)),
-        OutputGroupInfo(strlitgen_sources = depset(ctx.files.srcs)),
+        OutputGroupInfo(
+            strlitgen_sources = depset(ctx.files.srcs),
+            _validation = depset(stamps),
+        ),
         CcInfo(compilation_context = cc_common.create_compilation_context(
-            headers = depset(outputs),
+            headers = depset(outputs + stamps),
             quote_includes = depset([include_dir]),
         )),
         StrlitgenInfo(srcs = ctx.files.srcs, names = names, array = ctx.attr.array),
@@ -129,6 +164,16 @@ strlitgen_embed = rule(
         "array": attr.bool(
             doc = "Each text as an array of strings, each within MSVC's limits, whose " +
                   "concatenation is the text.",
+        ),
+        "msvc_limits": attr.string(
+            values = ["warning", "error"],
+            default = "warning",
+            doc = "What a text over MSVC's limits on a string gives, without array: " +
+                  "a warning, or an error that stops the build, as it always does when " +
+                  "the target's compiler is MSVC.",
+        ),
+        "_cc_toolchain": attr.label(
+            default = Label("@bazel_tools//tools/cpp:current_cc_toolchain"),
         ),
         "_strlitgen": attr.label(
             default = Label("//:strlitgen"),
