@@ -34,6 +34,12 @@ MSVC's limits, as strlitgen_generate(... ARRAY) gives it:
     #include "kernels/big.cl.inc"
     };
 
+Every other job on the texts is strlitgen-build's, the program that
+strlitgen_generate() runs in CMake too: the cut into the array form, the
+measure of the texts against MSVC's limits (a warning, or with msvc_limits =
+"error" or an MSVC toolchain an error), the table's sources and the check
+program's main. The rules here only name files and folders for it.
+
 Written for Bazel 4 and later: the rule uses only CcInfo, cc_common and
 attributes that those releases share, and loads nothing.
 """
@@ -42,7 +48,6 @@ StrlitgenInfo = provider(
     doc = "The files a strlitgen_embed target converted, and what they became.",
     fields = {
         "srcs": "the converted files, in order",
-        "names": "each file's name, as it is included, without .inc",
         "array": "whether the outputs hold the array form",
     },
 )
@@ -97,7 +102,6 @@ def _measure_limits(ctx):
 def _strlitgen_embed_impl(ctx):
     package_path = _package_path(ctx.label)
     outputs = []
-    names = []
     owners = {}
     for src in ctx.files.srcs:
         name = _output_name(src, package_path)
@@ -127,13 +131,13 @@ def _strlitgen_embed_impl(ctx):
                 progress_message = "strlitgen %s as strings within MSVC's limits" % name,
             )
         outputs.append(output)
-        names.append(name)
 
     # The texts measured against MSVC's limits, as strlitgen_generate()
     # measures them; the array form is within them by its making. The stamp
     # is a header of the target, so the measure runs before a source that
     # includes a text compiles, and a validation output, so building the
-    # target alone measures too.
+    # target alone measures too (Bazel 4 runs validations only with
+    # --experimental_run_validations).
     stamps = []
     if not ctx.attr.array:
         stamps.append(_measure_limits(ctx))
@@ -154,7 +158,7 @@ def _strlitgen_embed_impl(ctx):
             headers = depset(outputs + stamps),
             quote_includes = depset([include_dir]),
         )),
-        StrlitgenInfo(srcs = ctx.files.srcs, names = names, array = ctx.attr.array),
+        StrlitgenInfo(srcs = ctx.files.srcs, array = ctx.attr.array),
     ]
 
 strlitgen_embed = rule(
@@ -202,10 +206,12 @@ def _check_main_impl(ctx):
     # its short path: the package's folders at the package's, the roots of
     # this repository at its runfiles root, and those of other repositories
     # one up.
-    bases = [source_dir, build_dir, ".", ctx.bin_dir.path, "external", ctx.bin_dir.path + "/external"]
-    package = ctx.attr.embed.label.package
-    if ctx.attr.embed.label.workspace_root:
-        package = "/".join([part for part in ["..", ctx.attr.embed.label.workspace_name, package] if part])
+    bin_dir = ctx.bin_dir.path
+    bases = [source_dir, build_dir, ".", bin_dir, "external", bin_dir + "/external"]
+    label = ctx.attr.embed.label
+    package = label.package
+    if label.workspace_root:
+        package = "/".join([part for part in ["..", label.workspace_name, package] if part])
     runfiles_bases = [package, package, "", "", "..", ".."]
 
     args = ctx.actions.args()
@@ -223,9 +229,8 @@ def _check_main_impl(ctx):
 
     # The cc_test's args take the folders as a Make variable, which Bazel
     # splits as a shell does: each quoted, an empty one too.
-    return [platform_common.TemplateVariableInfo({
-        "STRLITGEN_CHECK_BASES": " ".join(["'%s'" % base.replace("'", "'\\''") for base in runfiles_bases]),
-    })]
+    quoted = ["'%s'" % base.replace("'", "'\\''") for base in runfiles_bases]
+    return [platform_common.TemplateVariableInfo({"STRLITGEN_CHECK_BASES": " ".join(quoted)})]
 
 _strlitgen_check_main = rule(
     implementation = _check_main_impl,
@@ -281,9 +286,12 @@ def strlitgen_table(name, embed, base = "", **kwargs):
 
     Its header, included as "<name>.h", declares <name>_count, the arrays
     <name>_names, <name>_texts and <name>_lengths that nvrtcCreateProgram and
-    clCompileProgram take, and <name>_find(). A file's include name is its
-    name in `embed` below the folder `base` of the package. Other arguments
-    (visibility, tags) go to the cc_library.
+    clCompileProgram take, and <name>_find(). A text's name in the table
+    (the name a kernel's #include gives it) is its file's path below the
+    folder `base` of `embed`'s package in the source tree. strlitgen-build
+    writes both files, and stops at a name that cannot begin C names or a
+    file outside `base`. Other arguments (visibility, tags) go to the
+    cc_library.
     """
     _strlitgen_table_sources(
         name = name + "_sources",
@@ -305,10 +313,14 @@ def strlitgen_table(name, embed, base = "", **kwargs):
 def strlitgen_check_test(name, embed, **kwargs):
     """A test that each string compiled from `embed`'s outputs holds its file's text.
 
-    With an `embed` in the array form, each array's strings joined. It fails, naming the file, line and column, where the compiler read an
+    With an `embed` in the array form, each array's strings joined. It
+    fails, naming the file, line and column, where the compiler read an
     escape in the text (a '\\n' in a character literal, a backslash in a
     comment), as strlitgen_generate(... CHECK) does in CMake. The program is
-    C; other arguments (copts, size, tags) go to its cc_test.
+    C, its main written by strlitgen-build; it names each file by its path in
+    the workspace, from folders it takes on its command line. Other
+    arguments (copts, size, tags) go to its cc_test; its args come after the
+    folders.
     """
     main = name + "_main.c"
     _strlitgen_check_main(
@@ -328,7 +340,7 @@ def strlitgen_check_test(name, embed, **kwargs):
         srcs = [main],
         deps = [embed, Label("//:strlitgen_check")],
         data = [name + "_sources"],
-        args = ["$(STRLITGEN_CHECK_BASES)"],
-        toolchains = [name + "_main"],
+        args = ["$(STRLITGEN_CHECK_BASES)"] + kwargs.pop("args", []),
+        toolchains = [name + "_main"] + kwargs.pop("toolchains", []),
         **kwargs
     )
