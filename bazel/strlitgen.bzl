@@ -40,8 +40,8 @@ measure of the texts against MSVC's limits (a warning, or with msvc_limits =
 "error" or an MSVC toolchain an error), the table's sources and the check
 program's main. The rules here only name files and folders for it.
 
-Written for Bazel 4 and later: the rule uses only CcInfo, cc_common and
-attributes that those releases share, and loads nothing.
+Written for Bazel 4 and later: the rules use only CcInfo, cc_common,
+platform_common and attributes that those releases share, and load nothing.
 """
 
 StrlitgenInfo = provider(
