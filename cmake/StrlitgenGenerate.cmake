@@ -215,27 +215,17 @@ function(_strlitgen_engine out_engine)
   endif()
 endfunction()
 
-# The command that copies the tool only when the content differs: install -C
-# does as copy_if_different does, and starts in a fraction of the time that
-# cmake -E takes.
-function(_strlitgen_compare_command out_command)
-  set(${out_command} "${CMAKE_COMMAND}" -E copy_if_different PARENT_SCOPE)
-  if(CMAKE_HOST_UNIX)
-    set(${out_command} install -C -m 755 PARENT_SCOPE)
-  endif()
-endfunction()
-
 # The comparison as a target of the build tree, strlitgen_compare_tool, after
 # the files given after `copy` are made.
 function(_strlitgen_comparison_target tool copy)
-  _strlitgen_compare_command(compare)
+  _strlitgen_engine(engine)
   # Ninja prints a description, or else the command line; Make would start
   # a process to print it.
   set(description "")
   if(CMAKE_GENERATOR MATCHES "Ninja")
     set(description "strlitgen: comparing the installed tool with its copy")
   endif()
-  add_custom_target(strlitgen_compare_tool COMMAND ${compare} "${tool}" "${copy}"
+  add_custom_target(strlitgen_compare_tool COMMAND "${engine}" copy "${tool}" "${copy}"
     DEPENDS ${ARGN} BYPRODUCTS "${copy}" COMMENT "${description}" VERBATIM)
 endfunction()
 
@@ -290,8 +280,8 @@ function(_strlitgen_finish)
       get_filename_component(dir "${copy}" DIRECTORY)
       add_custom_command(OUTPUT "${dir}/every_build" COMMAND "" COMMENT "")
       set_source_files_properties("${dir}/every_build" PROPERTIES SYMBOLIC ON)
-      _strlitgen_compare_command(compare)
-      add_custom_command(OUTPUT "${copy}" COMMAND ${compare} "${tool}" "${copy}"
+      _strlitgen_engine(engine)
+      add_custom_command(OUTPUT "${copy}" COMMAND "${engine}" copy "${tool}" "${copy}"
         DEPENDS "${dir}/every_build" COMMENT "" VERBATIM)
       target_sources("${users}" PRIVATE "${copy}")
     endif()
@@ -359,20 +349,11 @@ function(_strlitgen_output_name input out_name)
   set(${out_name} "${name}" PARENT_SCOPE)
 endfunction()
 
-# The #include that names the output `name` (without .inc), for the sources
-# that CHECK and TABLE write: "..." cannot name a file with a double quote,
-# <...> can, unless the name also holds a >.
-function(_strlitgen_include input name out_include)
-  if(name MATCHES "\"")
-    if(name MATCHES ">")
-      message(FATAL_ERROR "strlitgen_generate: ${input}: no #include can name an output "
-                          "whose name holds both '\"' and '>', as CHECK and TABLE must; "
-                          "rename the file")
-    endif()
-    set(${out_include} "<${name}.inc>" PARENT_SCOPE)
-  else()
-    set(${out_include} "\"${name}.inc\"" PARENT_SCOPE)
-  endif()
+# Writes `content` to `path` only when it differs, so that what depends on
+# the file is made again only then.
+function(_strlitgen_write_if_changed path content)
+  file(WRITE "${path}.new" "${content}")
+  configure_file("${path}.new" "${path}" COPYONLY)
 endfunction()
 
 # Every output is claimed by one input, across all calls in the project, since
@@ -589,9 +570,10 @@ function(strlitgen_generate)
     set("${listed}" "${file}")
     _strlitgen_output_name("${input}" name)
     set(output "${output_dir}${config_suffix}/${name}.inc")
-    if(output MATCHES "#")
-      message(FATAL_ERROR "strlitgen_generate: ${file}: CMake cannot name an output with a '#' "
-                          "in its path (${output}); rename the file or choose another OUTPUT_DIR")
+    if("${output_dir}/${name}" MATCHES "[#<>]")
+      message(FATAL_ERROR "strlitgen_generate: ${file}: CMake cannot name an output with a '#', "
+                          "'<' or '>' in its path (${output}); rename the file or choose another "
+                          "OUTPUT_DIR")
     endif()
     _strlitgen_claim("${output}" "${input}")
     # Ninja makes an output's folder; Make does not. There, a file in each
@@ -636,13 +618,6 @@ function(strlitgen_generate)
     list(APPEND outputs "${output}")
   endforeach()
 
-  if(arg_TABLE)
-    if(NOT arg_TABLE_BASE)
-      set(arg_TABLE_BASE "${CMAKE_CURRENT_SOURCE_DIR}")
-    endif()
-    _strlitgen_table_arguments("${arg_TABLE}" "${arg_TABLE_BASE}" "${inputs}" include_names)
-  endif()
-
   # Ninja writes the commands in the order of the target's sources. When the
   # comparison finds the tool unchanged, it clears the outputs in that order,
   # and for each one scans the inputs of the file that includes them up to the
@@ -657,7 +632,10 @@ function(strlitgen_generate)
     _strlitgen_add_limits("${arg_TARGET}" "${source_inputs}" "${generated_inputs}")
   endif()
   if(arg_TABLE)
-    _strlitgen_add_table("${arg_TARGET}" "${arg_TABLE}" "${include_names}" "${names}"
+    if(NOT arg_TABLE_BASE)
+      set(arg_TABLE_BASE "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    _strlitgen_add_table("${arg_TARGET}" "${arg_TABLE}" "${arg_TABLE_BASE}" "${inputs}"
                          "${output_dir}")
   endif()
   if(arg_CHECK)

@@ -100,10 +100,8 @@ function(_strlitgen_limits_commands base listed out_stamps)
     list(SUBLIST listed ${first} ${most} part)
     set(texts "${part}")
     list(TRANSFORM texts REPLACE "^[a-z]+ " "")
-    # Written through a copy, which touches the list only when it changes.
     list(JOIN part "\n" part)
-    file(WRITE "${name}.new" "${part}\n")
-    configure_file("${name}.new" "${name}.txt" COPYONLY)
+    _strlitgen_write_if_changed("${name}.txt" "${part}\n")
     add_custom_command(OUTPUT "${name}.stamp"
       COMMAND "${engine}" limits "${name}.txt" "${name}.stamp"
       DEPENDS ${texts} "${name}.txt" "${engine}"

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -104,15 +105,13 @@ bool is_newer_than(const fs::path& first, const fs::path& second) {
 }
 
 // Written beside the output, which it becomes when whole: a build stopped on
-// the way leaves no output that looks made, and a program that runs the
-// output (a copy of the tool) never sees it half written.
-int replace_file(const fs::path& output, std::string_view content, const fs::path& permissions_of = {}) {
+// the way leaves no output that looks made.
+int replace_file(const fs::path& output, std::string_view content) {
   fs::path part = output;
   part += ".part";
   if (!write_file(part, content)) return error(cannot_write, output, part);
   std::error_code ec;
-  if (!permissions_of.empty()) fs::permissions(part, fs::status(permissions_of).permissions(), ec);
-  if (!ec) fs::rename(part, output, ec);
+  fs::rename(part, output, ec);
   if (ec) return error(cannot_write, output, part);
   return 0;
 }
@@ -181,7 +180,7 @@ bool make_absolute(arguments& paths) {
 }
 
 int no_include(const fs::path& file) {
-  return error(R"(No #include can name an output whose name holds both '"' and '>'; rename: )", file, {});
+  return error(R"(No #include can name an output whose name holds both '"' and '>', so rename: )", file, {});
 }
 
 int table_job(const arguments& a) {
@@ -228,14 +227,43 @@ int check_job(const arguments& a) {
   return write_if_changed(a[1], check_source(array ? text_form::array : text_form::string, entries));
 }
 
+// True when both files hold the same bytes. A build runs this at every
+// build, so it reads no further than the first difference.
+bool same_bytes(const fs::path& first, const fs::path& second) {
+  std::error_code first_ec;
+  std::error_code second_ec;
+  if (fs::file_size(first, first_ec) != fs::file_size(second, second_ec) || first_ec || second_ec) {
+    return false;
+  }
+  std::ifstream a(first, std::ios::in | std::ios::binary);
+  std::ifstream b(second, std::ios::in | std::ios::binary);
+  if (!a || !b) return false;
+  static std::array<char, 1 << 16> a_block;
+  static std::array<char, 1 << 16> b_block;
+  for (;;) {
+    const std::streamsize a_read = a.rdbuf()->sgetn(a_block.data(), a_block.size());
+    const std::streamsize b_read = b.rdbuf()->sgetn(b_block.data(), b_block.size());
+    if (a_read != b_read) return false;
+    if (a_read <= 0) return true;
+    if (std::memcmp(a_block.data(), b_block.data(), static_cast<std::size_t>(a_read)) != 0) return false;
+  }
+}
+
 int copy_job(const arguments& a) {
   const fs::path& from = a[0];
   const fs::path& to = a[1];
-  std::string content;
-  if (!read_file(from, content)) return error(cannot_read, from, {});
-  std::string old;
-  if (read_file(to, old) && old == content) return 0;
-  return replace_file(to, content, from);
+  if (same_bytes(from, to)) return 0;
+  fs::path part = to;
+  part += ".part";
+  std::error_code ec;
+  fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
+  if (ec) {
+    remove_if_regular_file(part);
+    return error(cannot_read, from, {});
+  }
+  fs::rename(part, to, ec);
+  if (ec) return error(cannot_write, to, part);
+  return 0;
 }
 
 struct job {

@@ -284,7 +284,7 @@ class Table(BuildTest):
         self.write('src/kernels/">.h', b"c\n")
         run = self.table(files=['src/kernels/">.h'])
         self.assertEqual(run.returncode, 1)
-        self.assertIn(b"""strlitgen-build: No #include can name an output whose name holds both '"' and '>'; rename: """,
+        self.assertIn(b"""strlitgen-build: No #include can name an output whose name holds both '"' and '>', so rename: """,
                       run.stderr)
 
 

@@ -75,68 +75,17 @@ function(_strlitgen_add_check target inputs names output_dir array)
   list(GET names 0 first)
   set(test "${name}:${first}")
 
+  # The program's source is written by strlitgen-build once the target's
+  # language is known, at the end of the directory; Make runs a command again
+  # only when a file it depends on changes, so the files are listed in one.
   _strlitgen_check_bases(bases)
-  set(texts "")
-  set(entries "")
-  set(joins "")
-  set(index 0)
-  foreach(input include_name IN ZIP_LISTS inputs names)
-    _strlitgen_include("${input}" "${include_name}" include)
-    _strlitgen_check_name("${input}" "${bases}" base path)
-    # The path's bytes as hexadecimal escapes, which no compiler reads as
-    # anything else: not as a quote, a trigraph or a character to transcode.
-    string(HEX "${path}" path)
-    string(REGEX REPLACE "(..)" "\\\\x\\1" path "${path}")
-    if(array)
-      string(APPEND texts "static const char* const text_${index}[] = {\n#include ${include}\n};\n")
-      string(APPEND entries "  {\"${path}\", NULL, 0, ${base}},\n")
-      string(APPEND joins "  files[${index}].text = joined[${index}] = strlitgen_join(text_${index}, "
-                          "sizeof text_${index} / sizeof text_${index}[0], &files[${index}].size);\n")
-    else()
-      string(APPEND texts "static const char text_${index}[] =\n#include ${include}\n;\n")
-      string(APPEND entries "  {\"${path}\", text_${index}, sizeof text_${index} - 1, ${base}},\n")
-    endif()
-    math(EXPR index "${index} + 1")
-  endforeach()
-  # The extension waits for the target's language; written through a copy,
-  # which touches the source only when it changes.
+  set(form string)
   if(array)
-    list(LENGTH inputs count)
-    file(WRITE "${dir}/strlitgen_check_main.new"
-"/* Made by strlitgen_generate(CHECK ARRAY) for the target ${target}. */
-#include \"strlitgen_check.h\"
-
-#include <stdlib.h>
-
-${texts}
-int main(int argc, char** argv) {
-  struct strlitgen_embedded files[] = {
-${entries}  };
-  char* joined[${count}];
-  size_t i;
-  int status = 1;
-${joins}  for (i = 0; i < ${count}; ++i) {
-    if (joined[i] == NULL) break;
-  }
-  if (i == ${count}) status = strlitgen_check_main(argc, argv, files, ${count});
-  for (i = 0; i < ${count}; ++i) free(joined[i]);
-  return status;
-}
-")
-  else()
-    file(WRITE "${dir}/strlitgen_check_main.new"
-"/* Made by strlitgen_generate(CHECK) for the target ${target}. */
-#include \"strlitgen_check.h\"
-
-${texts}
-static const struct strlitgen_embedded files[] = {
-${entries}};
-
-int main(int argc, char** argv) {
-  return strlitgen_check_main(argc, argv, files, sizeof files / sizeof files[0]);
-}
-")
+    set(form array)
   endif()
+  _strlitgen_engine(engine)
+  _strlitgen_write_if_changed("${dir}/files.txt" "${bases};${form};${inputs}")
+  set(command "${engine}" check ${form} @source@ ${bases} -- ${inputs})
 
   # The comparison, with no option from the project's directories. A
   # project without C compiles it as C++, which it also is.
@@ -180,6 +129,7 @@ int main(int argc, char** argv) {
     COMPILE_DEFINITIONS "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>"
     INCLUDE_DIRECTORIES "${output_dir};$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
   target_compile_features("${name}" PRIVATE "$<TARGET_PROPERTY:${target},COMPILE_FEATURES>")
+  set_property(TARGET "${name}" PROPERTY _strlitgen_command "${command}")
   cmake_language(EVAL CODE
     "cmake_language(DEFER CALL _strlitgen_finish_check [[${target}]] [[${name}]] [[${dir}]])")
   # The outputs are made by the target's build; listed here too, two builds
@@ -236,7 +186,11 @@ function(_strlitgen_finish_check target check dir)
     set(extension cpp)
   endif()
   set(source "${dir}/strlitgen_check_main.${extension}")
-  configure_file("${dir}/strlitgen_check_main.new" "${source}" COPYONLY)
+  get_target_property(command "${check}" _strlitgen_command)
+  list(TRANSFORM command REPLACE "^@source@$" "${source}")
+  list(GET command 0 engine)
+  add_custom_command(OUTPUT "${source}" COMMAND ${command}
+    DEPENDS "${engine}" "${dir}/files.txt" COMMENT "" VERBATIM)
   target_sources("${check}" PRIVATE "${source}")
   # A text's length is no fault of the target's: C's 4,095 bytes under
   # -Wpedantic, which strlitgen's outputs pass as easily as any literal.

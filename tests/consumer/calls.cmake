@@ -2,8 +2,9 @@
 # check_calls.cmake. Each case: name | error, ok or built | the calls | a
 # pattern that the output must hold (@dir@ stands for the project's directory,
 # @source@ for strlitgen's sources). An error case must fail to configure; an
-# ok case configures; a built case configures and builds, and the pattern is
-# looked for in what both printed.
+# ok case configures; a built case configures and builds; a stops case
+# configures and its build fails. The pattern is looked for in what the
+# configuration and the build printed.
 set(strlitgen_call_cases
   "no_target|error|strlitgen_generate(FILES present.txt)|TARGET <target> is required"
   "no_files|error|strlitgen_generate(TARGET app)|FILES <file>... is required"
@@ -37,10 +38,16 @@ strlitgen_generate(TARGET app FILES \"a\${semicolon}b.txt\")|b.txt: CMake cannot
   "empty_output_dir|error|strlitgen_generate(TARGET app FILES present.txt OUTPUT_DIR \"\${unset}\")|strlitgen_generate: OUTPUT_DIR is given an empty value"
   "empty_out_var|error|strlitgen_generate(TARGET app OUT_VAR \"\" FILES present.txt)|strlitgen_generate: OUT_VAR is given an empty value"
   "unquoted_empty_out_var|error|strlitgen_generate(TARGET app FILES present.txt OUT_VAR \${unset})|strlitgen_generate: OUT_VAR is given an empty value"
-  "table_name_not_c|error|strlitgen_generate(TARGET app FILES present.txt TABLE 9x)|TABLE 9x: the table's name begins its C names"
+  "table_name_not_c|stops|strlitgen_generate(TARGET app FILES present.txt TABLE 9x)|strlitgen-build: The header is NAME.h, and NAME begins the table's C names: letters, digits and '_', no digit first: @dir@/build/strlitgen/app/9x.h"
   "table_base_alone|error|strlitgen_generate(TARGET app FILES present.txt TABLE_BASE sub)|TABLE_BASE goes with TABLE <name>"
-  "outside_table_base|error|strlitgen_generate(TARGET app FILES present.txt TABLE t TABLE_BASE sub)|@dir@/present.txt is not below TABLE_BASE @dir@/sub"
+  "outside_table_base|stops|strlitgen_generate(TARGET app FILES present.txt TABLE t TABLE_BASE sub)|strlitgen-build: Not below the table's base folder, so it has no name in the table: @dir@/present.txt"
   # The array form, cut by strlitgen-build while the target builds.
+  # A project of C++ alone compiles the table's source as C++.
+  "table_cxx|built|file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/use.cpp [[#include \"t.h\"
+int main() { return t_find(\"present.txt\", nullptr) ? 0 : 1\; }
+]])
+add_executable(user use.cpp)
+strlitgen_generate(TARGET user FILES present.txt TABLE t)|strlitgen: table t"
   "array_built|built|strlitgen_generate(TARGET app FILES present.txt ARRAY)|strlitgen present.txt"
   "table_and_array|error|strlitgen_generate(TARGET app FILES present.txt TABLE t ARRAY)|TABLE gives each text as one string, and ARRAY as an array"
   "same_table_twice|error|strlitgen_generate(TARGET app FILES present.txt TABLE t)
@@ -105,7 +112,7 @@ strlitgen_generate(TARGET app FILES \${CMAKE_CURRENT_BINARY_DIR}/made/z.txt w.tx
 strlitgen_generate(TARGET app FILES \${CMAKE_CURRENT_BINARY_DIR}/later.txt OUT_VAR made)
 message(STATUS \"made: \${made}\")|made: @dir@/build/strlitgen/app/later.txt.inc"
   "hash_in_name|error|file(WRITE \"\${CMAKE_CURRENT_SOURCE_DIR}/a#b.txt\" x)
-strlitgen_generate(TARGET app FILES \"a#b.txt\")|strlitgen_generate: a#b.txt: CMake cannot name an output with a '#' in its path"
+strlitgen_generate(TARGET app FILES \"a#b.txt\")|strlitgen_generate: a#b.txt: CMake cannot name an output with a '#', '<' or '>' in its path"
   "cross_wrong_host_tool|error|set(CMAKE_CROSSCOMPILING ON)
 set(STRLITGEN_EXECUTABLE /nonexistent/strlitgen)
 strlitgen_generate(TARGET app FILES present.txt)|strlitgen_generate: STRLITGEN_EXECUTABLE is /nonexistent/strlitgen, which is not a file"
@@ -129,16 +136,16 @@ include(@source@/cmake/StrlitgenGenerate.cmake)|strlitgen_generate needs CMake 3
 file(WRITE \${inner}/src/k.txt k)
 file(WRITE \${inner}/src/CMakeLists.txt \"add_executable(in \\\${PROJECT_SOURCE_DIR}/main.c)\\nstrlitgen_generate(TARGET in FILES k.txt OUT_VAR made)\\nmessage(STATUS \\\"made: \\\${made}\\\")\\n\")
 add_subdirectory(\${inner}/src \${inner})|made: @dir@/build/inner/strlitgen/in/k.txt.inc"
-  # CHECK and TABLE write an #include of each output: none can name one with
-  # both a double quote and a >.
+  # CHECK and TABLE write an #include of each output, which could name none
+  # with both a double quote and a >; CMake names no output with a > at all.
   "quote_and_angle_check|error|enable_language(CXX)
 enable_testing()
 set(f [[q\"x>.txt]])
 file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/\${f} w)
-strlitgen_generate(TARGET app FILES \${f} CHECK)|q\"x>.txt: no #include can name an output whose name holds both '\"' and '>'"
+strlitgen_generate(TARGET app FILES \${f} CHECK)|q\"x>.txt: CMake cannot name an output with a '#', '<' or '>' in its path"
   "quote_and_angle_table|error|set(f [[q\"x>.txt]])
 file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/\${f} w)
-strlitgen_generate(TARGET app FILES \${f} TABLE t)|q\"x>.txt: no #include can name an output whose name holds both '\"' and '>'"
+strlitgen_generate(TARGET app FILES \${f} TABLE t)|q\"x>.txt: CMake cannot name an output with a '#', '<' or '>' in its path"
   # CHECK: needs testing on; one test a call, named by its program and its
   # first file; while cross-compiling, run only through an emulator.
   "check_without_testing|error|enable_language(CXX)
