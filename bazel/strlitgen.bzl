@@ -34,25 +34,37 @@ MSVC's limits, as strlitgen_generate(... ARRAY) gives it:
     #include "kernels/big.cl.inc"
     };
 
-Written for Bazel 4 and later: the rule uses only CcInfo, cc_common and
-attributes that those releases share, and loads nothing.
+Every other job on the texts is strlitgen-build's, the program that
+strlitgen_generate() runs in CMake too: the cut into the array form, the
+measure of the texts against MSVC's limits (a warning, or with msvc_limits =
+"error" or an MSVC toolchain an error), the table's sources and the check
+program's main. The rules here only name files and folders for it.
+
+Written for Bazel 4 and later: the rules use only CcInfo, cc_common,
+platform_common and attributes that those releases share, and load nothing.
 """
 
 StrlitgenInfo = provider(
     doc = "The files a strlitgen_embed target converted, and what they became.",
     fields = {
         "srcs": "the converted files, in order",
-        "names": "each file's name, as it is included, without .inc",
         "array": "whether the outputs hold the array form",
     },
 )
 
-def _package_path(ctx):
-    # The calling package's path below its output root, as a file's path is
-    # given: external/<repository>/<package> for a package of another
-    # repository.
-    parts = [part for part in [ctx.label.workspace_root, ctx.label.package] if part]
+def _package_path(label):
+    # The package's path below its output root, as a file's path is given:
+    # external/<repository>/<package> for a package of another repository.
+    parts = [part for part in [label.workspace_root, label.package] if part]
     return "/".join(parts)
+
+def _folders(label, bin_dir):
+    # The package's folder in the source tree and in the output tree, below
+    # which strlitgen-build names the outputs as strlitgen_embed declares them.
+    package_path = _package_path(label)
+    if not package_path:
+        return ".", bin_dir.path
+    return package_path, bin_dir.path + "/" + package_path
 
 def _output_name(src, package_path):
     path = src.path
@@ -64,10 +76,32 @@ def _output_name(src, package_path):
         return path[len(package_path) + 1:]
     return src.basename
 
+def _measure_limits(ctx):
+    # MSVC refuses such a text, so with it as the compiler the measure stops
+    # the build; elsewhere it warns unless the target asks it to stop.
+    toolchain = ctx.attr._cc_toolchain[cc_common.CcToolchainInfo]
+    kind = "warning"
+    if ctx.attr.msvc_limits == "error" or toolchain.compiler == "msvc-cl":
+        kind = "error"
+    listed = ctx.actions.declare_file(ctx.label.name + ".msvc_limits.txt")
+    ctx.actions.write(
+        output = listed,
+        content = "".join(["%s %s\n" % (kind, src.path) for src in ctx.files.srcs]),
+    )
+    stamp = ctx.actions.declare_file(ctx.label.name + ".msvc_limits.stamp")
+    ctx.actions.run(
+        executable = ctx.executable._strlitgen_build,
+        arguments = ["limits", listed.path, stamp.path],
+        inputs = ctx.files.srcs + [listed],
+        outputs = [stamp],
+        mnemonic = "StrlitgenLimits",
+        progress_message = "strlitgen: measuring the texts of %s against MSVC's limits" % ctx.label,
+    )
+    return stamp
+
 def _strlitgen_embed_impl(ctx):
-    package_path = _package_path(ctx)
+    package_path = _package_path(ctx.label)
     outputs = []
-    names = []
     owners = {}
     for src in ctx.files.srcs:
         name = _output_name(src, package_path)
@@ -97,24 +131,34 @@ def _strlitgen_embed_impl(ctx):
                 progress_message = "strlitgen %s as strings within MSVC's limits" % name,
             )
         outputs.append(output)
-        names.append(name)
+
+    # The texts measured against MSVC's limits, as strlitgen_generate()
+    # measures them; the array form is within them by its making. The stamp
+    # is a header of the target, so the measure runs before a source that
+    # includes a text compiles, and a validation output, so building the
+    # target alone measures too (Bazel 4 runs validations only with
+    # --experimental_run_validations).
+    stamps = []
+    if not ctx.attr.array:
+        stamps.append(_measure_limits(ctx))
 
     # The outputs are included by their names, below the package in the
     # output tree.
-    include_dir = ctx.bin_dir.path
-    if package_path:
-        include_dir += "/" + package_path
+    include_dir = _folders(ctx.label, ctx.bin_dir)[1]
     return [
         # The files themselves are no runfiles: a program that embeds them
         # ships without their sources. Only the check test reads them, from
         # this output group.
         DefaultInfo(files = depset(outputs)),
-        OutputGroupInfo(strlitgen_sources = depset(ctx.files.srcs)),
+        OutputGroupInfo(
+            strlitgen_sources = depset(ctx.files.srcs),
+            _validation = depset(stamps),
+        ),
         CcInfo(compilation_context = cc_common.create_compilation_context(
-            headers = depset(outputs),
+            headers = depset(outputs + stamps),
             quote_includes = depset([include_dir]),
         )),
-        StrlitgenInfo(srcs = ctx.files.srcs, names = names, array = ctx.attr.array),
+        StrlitgenInfo(srcs = ctx.files.srcs, array = ctx.attr.array),
     ]
 
 strlitgen_embed = rule(
@@ -130,6 +174,16 @@ strlitgen_embed = rule(
             doc = "Each text as an array of strings, each within MSVC's limits, whose " +
                   "concatenation is the text.",
         ),
+        "msvc_limits": attr.string(
+            values = ["warning", "error"],
+            default = "warning",
+            doc = "What a text over MSVC's limits on a string gives, without array: " +
+                  "a warning, or an error that stops the build, as it always does when " +
+                  "the target's compiler is MSVC.",
+        ),
+        "_cc_toolchain": attr.label(
+            default = Label("@bazel_tools//tools/cpp:current_cc_toolchain"),
+        ),
         "_strlitgen": attr.label(
             default = Label("//:strlitgen"),
             executable = True,
@@ -143,140 +197,87 @@ strlitgen_embed = rule(
     },
 )
 
-def _c_string(text):
-    # Each byte as a hexadecimal escape, which no compiler reads as anything
-    # else: not as a quote, a trigraph or a character to transcode.
-    digits = "0123456789abcdef"
-    escaped = []
-    for byte in text.elems():
-        code = _BYTE_CODES.get(byte)
-        if code == None:
-            fail("strlitgen_check_test: the path %r has a byte other than printable ASCII, " % text +
-                 "which the check program cannot name")
-        escaped.append("\\x" + digits[code // 16] + digits[code % 16])
-    return '"' + "".join(escaped) + '"'
-
-# Starlark has no ord(): the codes of the bytes a path may hold.
-_PRINTABLE = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"
-_BYTE_CODES = {_PRINTABLE[i]: 32 + i for i in range(len(_PRINTABLE))}
-
-def _strlitgen_check_main_impl(ctx):
+def _check_main_impl(ctx):
     info = ctx.attr.embed[StrlitgenInfo]
-    texts = []
-    entries = []
-    joins = []
-    for index in range(len(info.srcs)):
-        src = info.srcs[index]
-        name = info.names[index]
+    source_dir, build_dir = _folders(ctx.attr.embed.label, ctx.bin_dir)
 
-        # The test runs in its runfiles, where each file lies at its short
-        # path; those of other repositories start with "../".
-        path = _c_string(src.short_path)
-        if info.array:
-            texts.append("static const char* const text_%d[] = {\n#include \"%s.inc\"\n};\n" %
-                         (index, name))
-            entries.append("    {%s, NULL, 0},\n" % path)
-            joins.append(("  files[{i}].text = joined[{i}] = strlitgen_join(text_{i}, " +
-                          "sizeof text_{i} / sizeof text_{i}[0], &files[{i}].size);\n").format(i = index))
-        else:
-            texts.append("static const char text_%d[] =\n#include \"%s.inc\"\n;\n" % (index, name))
-            entries.append("  {%s, text_%d, sizeof text_%d - 1},\n" % (path, index, index))
-    if info.array:
-        # The strings of each array joined, as the runtime that takes them does.
-        main = """#include <stdlib.h>
+    # The program names each file below the closest of these folders, and
+    # finds it there when the test runs in its runfiles, where each lies at
+    # its short path: the package's folders at the package's, the roots of
+    # this repository at its runfiles root, and those of other repositories
+    # one up.
+    bin_dir = ctx.bin_dir.path
+    bases = [source_dir, build_dir, ".", bin_dir, "external", bin_dir + "/external"]
+    label = ctx.attr.embed.label
+    package = label.package
+    if label.workspace_root:
+        package = "/".join([part for part in ["..", label.workspace_name, package] if part])
+    runfiles_bases = [package, package, "", "", "..", ".."]
 
-%s
-int main(void) {
-  struct strlitgen_embedded files[] = {
-%s  };
-  char* joined[%d];
-  size_t i;
-  int status = 1;
-%s  for (i = 0; i < %d && joined[i] != NULL; ++i) {
-  }
-  if (i == %d) status = strlitgen_check_files(files, %d, stdout);
-  for (i = 0; i < %d; ++i) free(joined[i]);
-  return status;
-}
-""" % ("".join(texts), "".join(entries), len(entries), "".join(joins), len(entries), len(entries),
-       len(entries), len(entries))
-    else:
-        main = """
-%s
-static const struct strlitgen_embedded files[] = {
-%s};
-
-int main(void) {
-  return strlitgen_check_files(files, sizeof files / sizeof files[0], stdout);
-}
-""" % ("".join(texts), "".join(entries))
-    ctx.actions.write(
-        output = ctx.outputs.out,
-        content = """/* Made by strlitgen_check_test for %s. */
-#include "strlitgen_check.h"
-%s""" % (ctx.attr.embed.label, main),
+    args = ctx.actions.args()
+    args.add_all(["check", "array" if info.array else "string", ctx.outputs.out])
+    args.add_all(bases)
+    args.add("--")
+    args.add_all(info.srcs)
+    ctx.actions.run(
+        executable = ctx.executable._strlitgen_build,
+        arguments = [args],
+        outputs = [ctx.outputs.out],
+        mnemonic = "StrlitgenCheckSource",
+        progress_message = "strlitgen: the check program of %s" % ctx.attr.embed.label,
     )
 
+    # The cc_test's args take the folders as a Make variable, which Bazel
+    # splits as a shell does: each quoted, an empty one too.
+    quoted = ["'%s'" % base.replace("'", "'\\''") for base in runfiles_bases]
+    return [platform_common.TemplateVariableInfo({"STRLITGEN_CHECK_BASES": " ".join(quoted)})]
+
 _strlitgen_check_main = rule(
-    implementation = _strlitgen_check_main_impl,
+    implementation = _check_main_impl,
     attrs = {
         "embed": attr.label(mandatory = True, providers = [StrlitgenInfo]),
         "out": attr.output(mandatory = True),
+        "_strlitgen_build": attr.label(
+            default = Label("//:strlitgen-build"),
+            executable = True,
+            cfg = "exec",
+        ),
     },
 )
 
-def _table_name(name, base):
-    # The name a kernel's #include gives the file: below `base`.
-    if not base:
-        return name
-    if not name.startswith(base + "/"):
-        fail("strlitgen_table: %s is not below base %s, so it has no include name" % (name, base))
-    return name[len(base) + 1:]
-
-def _strlitgen_table_sources_impl(ctx):
+def _table_sources_impl(ctx):
     info = ctx.attr.embed[StrlitgenInfo]
     if info.array:
         fail("strlitgen_table: %s gives each text as an array (array = True), and the table " %
              ctx.attr.embed.label + "takes each as one string; make the table from a " +
              "strlitgen_embed without array")
-    table = ctx.attr.table
-    texts = []
-    names = []
-    pointers = []
-    lengths = []
-    for index in range(len(info.names)):
-        name = info.names[index]
-        texts.append("static const char text_%d[] =\n#include \"%s.inc\"\n;\n" % (index, name))
-        names.append("  %s,\n" % _c_string(_table_name(name, ctx.attr.base)))
-        pointers.append("  text_%d,\n" % index)
-        lengths.append("  sizeof text_%d - 1,\n" % index)
-    substitutions = {
-        "@MADE_FOR@": "strlitgen_table for %s" % ctx.attr.embed.label,
-        "@TABLE@": table,
-        "@GUARD@": table.upper() + "_STRLITGEN_TABLE_H",
-        "@COUNT@": str(len(info.names)),
-        "@TEXTS@": "".join(texts),
-        "@NAMES@": "".join(names),
-        "@POINTERS@": "".join(pointers),
-        "@LENGTHS@": "".join(lengths),
-    }
-    ctx.actions.expand_template(template = ctx.file._header, output = ctx.outputs.header,
-                                substitutions = substitutions)
-    ctx.actions.expand_template(template = ctx.file._source, output = ctx.outputs.source,
-                                substitutions = substitutions)
+    source_dir, build_dir = _folders(ctx.attr.embed.label, ctx.bin_dir)
+    base = source_dir
+    if ctx.attr.base:
+        base += "/" + ctx.attr.base
+    args = ctx.actions.args()
+    args.add_all(["table", ctx.outputs.header, ctx.outputs.source, source_dir, build_dir, base])
+    args.add_all(info.srcs)
+    ctx.actions.run(
+        executable = ctx.executable._strlitgen_build,
+        arguments = [args],
+        outputs = [ctx.outputs.header, ctx.outputs.source],
+        mnemonic = "StrlitgenTable",
+        progress_message = "strlitgen: the table %s" % ctx.label,
+    )
 
 _strlitgen_table_sources = rule(
-    implementation = _strlitgen_table_sources_impl,
+    implementation = _table_sources_impl,
     attrs = {
         "embed": attr.label(mandatory = True, providers = [StrlitgenInfo]),
-        "table": attr.string(mandatory = True),
         "base": attr.string(),
         "header": attr.output(mandatory = True),
         "source": attr.output(mandatory = True),
-        "_header": attr.label(default = Label("//:cmake/table/strlitgen_table.h.in"),
-                              allow_single_file = True),
-        "_source": attr.label(default = Label("//:cmake/table/strlitgen_table.c.in"),
-                              allow_single_file = True),
+        "_strlitgen_build": attr.label(
+            default = Label("//:strlitgen-build"),
+            executable = True,
+            cfg = "exec",
+        ),
     },
 )
 
@@ -285,17 +286,16 @@ def strlitgen_table(name, embed, base = "", **kwargs):
 
     Its header, included as "<name>.h", declares <name>_count, the arrays
     <name>_names, <name>_texts and <name>_lengths that nvrtcCreateProgram and
-    clCompileProgram take, and <name>_find(). A file's include name is its
-    name in `embed` below the folder `base` of the package. Other arguments
-    (visibility, tags) go to the cc_library.
+    clCompileProgram take, and <name>_find(). A text's name in the table
+    (the name a kernel's #include gives it) is its file's path below the
+    folder `base` of `embed`'s package in the source tree. strlitgen-build
+    writes both files, and stops at a name that cannot begin C names or a
+    file outside `base`. Other arguments (visibility, tags) go to the
+    cc_library.
     """
-    if not name.replace("_", "a").isalnum() or name[0].isdigit():
-        fail("strlitgen_table: the name %s begins the table's C names, so it takes " % name +
-             "letters, digits and '_', and no digit first")
     _strlitgen_table_sources(
         name = name + "_sources",
         embed = embed,
-        table = name,
         base = base,
         header = name + "/" + name + ".h",
         source = name + "/" + name + ".c",
@@ -313,10 +313,14 @@ def strlitgen_table(name, embed, base = "", **kwargs):
 def strlitgen_check_test(name, embed, **kwargs):
     """A test that each string compiled from `embed`'s outputs holds its file's text.
 
-    With an `embed` in the array form, each array's strings joined. It fails, naming the file, line and column, where the compiler read an
+    With an `embed` in the array form, each array's strings joined. It
+    fails, naming the file, line and column, where the compiler read an
     escape in the text (a '\\n' in a character literal, a backslash in a
     comment), as strlitgen_generate(... CHECK) does in CMake. The program is
-    C; other arguments (copts, size, tags) go to its cc_test.
+    C, its main written by strlitgen-build; it names each file by its path in
+    the workspace, from folders it takes on its command line. Other
+    arguments (copts, size, tags) go to its cc_test; its args come after the
+    folders.
     """
     main = name + "_main.c"
     _strlitgen_check_main(
@@ -336,5 +340,7 @@ def strlitgen_check_test(name, embed, **kwargs):
         srcs = [main],
         deps = [embed, Label("//:strlitgen_check")],
         data = [name + "_sources"],
+        args = ["$(STRLITGEN_CHECK_BASES)"] + kwargs.pop("args", []),
+        toolchains = [name + "_main"] + kwargs.pop("toolchains", []),
         **kwargs
     )
