@@ -7,10 +7,21 @@
 //   strlitgen-build limits LIST STAMP    the texts that LIST names, measured
 //                                        against MSVC's limits; STAMP touched
 //                                        when no "error" text is over one
+//   strlitgen-build table HEADER SOURCE SOURCE_DIR BUILD_DIR BASE FILE...
+//                                        a table of the FILEs' texts by their
+//                                        paths below BASE
+//   strlitgen-build check string|array SOURCE BASE... -- FILE...
+//                                        the main source of a check program
+//   strlitgen-build copy FROM TO         FROM copied to TO when their bytes
+//                                        differ
+//
+// docs/strlitgen-build.md is the reference.
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -18,9 +29,11 @@
 
 #include "array_pieces.hpp"
 #include "file_checks.hpp"
+#include "generated_sources.hpp"
 #include "limits_list.hpp"
 #include "messages.hpp"
 #include "msvc_limits.hpp"
+#include "source_names.hpp"
 
 namespace fs = std::filesystem;
 
@@ -90,21 +103,40 @@ bool is_newer_than(const fs::path& first, const fs::path& second) {
   return first_ec || second_ec || first_time >= second_time;
 }
 
-int pieces_job(const fs::path& input, const fs::path& output) {
-  std::string text;
-  if (!read_file(input, text)) return error(cannot_read, input, {});
-  // Written beside the output, which it becomes when whole: a build stopped
-  // on the way leaves no output that looks made.
+// Written beside the output, which it becomes when whole: a build stopped on
+// the way leaves no output that looks made, and a program that runs the
+// output (a copy of the tool) never sees it half written.
+int replace_file(const fs::path& output, std::string_view content, const fs::path& permissions_of = {}) {
   fs::path part = output;
   part += ".part";
-  if (!write_file(part, array_pieces(text))) return error(cannot_write, output, part);
+  if (!write_file(part, content)) return error(cannot_write, output, part);
   std::error_code ec;
-  fs::rename(part, output, ec);
+  if (!permissions_of.empty()) fs::permissions(part, fs::status(permissions_of).permissions(), ec);
+  if (!ec) fs::rename(part, output, ec);
   if (ec) return error(cannot_write, output, part);
   return 0;
 }
 
-int limits_job(const fs::path& list_path, const fs::path& stamp) {
+// A file that already holds the bytes keeps its time stamp, so that what is
+// compiled from it is not compiled again.
+int write_if_changed(const fs::path& output, std::string_view content) {
+  std::string old;
+  if (read_file(output, old) && old == content) return 0;
+  return replace_file(output, content);
+}
+
+using arguments = std::vector<fs::path>;
+
+int pieces_job(const arguments& a) {
+  const fs::path& input = a[0];
+  std::string text;
+  if (!read_file(input, text)) return error(cannot_read, input, {});
+  return replace_file(a[1], array_pieces(text));
+}
+
+int limits_job(const arguments& a) {
+  const fs::path& list_path = a[0];
+  const fs::path& stamp = a[1];
   std::string list_text;
   if (!read_file(list_path, list_text)) return error(cannot_read, list_path, stamp);
   const limits_list list = parse_limits_list(list_text);
@@ -137,15 +169,89 @@ int limits_job(const fs::path& list_path, const fs::path& stamp) {
   return 0;
 }
 
+// The paths as absolute ones, which the names are worked out from; false when
+// the current folder cannot be read.
+bool make_absolute(arguments& paths) {
+  for (fs::path& path : paths) {
+    std::error_code ec;
+    path = fs::absolute(path, ec);
+    if (ec) return false;
+  }
+  return true;
+}
+
+int no_include(const fs::path& file) {
+  return error(R"(No #include can name an output whose name holds both '"' and '>'; rename: )", file, {});
+}
+
+int table_job(const arguments& a) {
+  const fs::path& header = a[0];
+  const fs::path& source = a[1];
+  arguments dirs(a.begin() + 2, a.begin() + 5);
+  arguments files(a.begin() + 5, a.end());
+  const auto header_name = header.filename().u8string();
+  const std::string table(header_name.begin(), header_name.end() - (header.extension() == ".h" ? 2 : 0));
+  if (header.extension() != ".h" || !is_table_name(table)) {
+    return error("The header is NAME.h, and NAME begins the table's C names: letters, digits and '_', "
+                 "no digit first: ",
+                 header, {});
+  }
+  if (!make_absolute(dirs) || !make_absolute(files)) return error(cannot_read, ".", {});
+  std::vector<table_entry> entries;
+  for (const fs::path& file : files) {
+    const std::optional<std::string> include = include_operand(output_name(file, dirs[0], dirs[1]));
+    if (!include) return no_include(file);
+    const std::optional<std::string> name = path_below(file, dirs[2]);
+    if (!name) return error("Not below the table's base folder, so it has no name in the table: ", file, {});
+    entries.push_back({*include, *name});
+  }
+  if (const int status = write_if_changed(header, table_header(table, entries.size()))) return status;
+  return write_if_changed(source, table_source(table, entries));
+}
+
+bool is_name(const path_char* argument, std::string_view name);
+
+int check_job(const arguments& a) {
+  const bool array = is_name(a[0].c_str(), "array");
+  if (!array && !is_name(a[0].c_str(), "string")) return -1;
+  const auto end_of_bases = std::find(a.begin() + 2, a.end(), fs::path("--"));
+  arguments bases(a.begin() + 2, end_of_bases);
+  if (bases.size() < 2 || end_of_bases == a.end() || end_of_bases + 1 == a.end()) return -1;
+  arguments files(end_of_bases + 1, a.end());
+  if (!make_absolute(bases) || !make_absolute(files)) return error(cannot_read, ".", {});
+  std::vector<check_entry> entries;
+  for (const fs::path& file : files) {
+    const std::optional<std::string> include = include_operand(output_name(file, bases[0], bases[1]));
+    if (!include) return no_include(file);
+    entries.push_back({*include, name_from_bases(file, bases)});
+  }
+  return write_if_changed(a[1], check_source(array ? text_form::array : text_form::string, entries));
+}
+
+int copy_job(const arguments& a) {
+  const fs::path& from = a[0];
+  const fs::path& to = a[1];
+  std::string content;
+  if (!read_file(from, content)) return error(cannot_read, from, {});
+  std::string old;
+  if (read_file(to, old) && old == content) return 0;
+  return replace_file(to, content, from);
+}
+
 struct job {
   std::string_view name;
-  std::string_view arguments;
-  int (*run)(const fs::path&, const fs::path&);
+  std::string_view synopsis;
+  std::size_t least;  // arguments after the job's name
+  bool more;          // and any number after those
+  int (*run)(const arguments&);
 };
 
-const std::array<job, 2> jobs = {{
-    {"pieces", "strlitgen-output array-output", pieces_job},
-    {"limits", "list-file stamp-file", limits_job},
+const std::array<job, 5> jobs = {{
+    {"pieces", "strlitgen-output array-output", 2, false, pieces_job},
+    {"limits", "list-file stamp-file", 2, false, limits_job},
+    {"table", "header source source-dir build-dir base file...", 6, true, table_job},
+    {"check", "string|array source base... -- file...", 5, true, check_job},
+    {"copy", "from to", 2, false, copy_job},
 }};
 
 bool is_name(const path_char* argument, std::string_view name) {
@@ -160,16 +266,21 @@ int usage() {
   std::string_view lead = "Usage: ";
   for (const job& j : jobs) {
     print_message(std::string(program) + std::string(lead) + "strlitgen-build " + std::string(j.name) + " " +
-                  std::string(j.arguments));
+                  std::string(j.synopsis));
     lead = "       ";
   }
   return 1;
 }
 
 int run(int argc, path_char** argv) {
-  if (argc != 4) return usage();
+  if (argc < 2) return usage();
   for (const job& j : jobs) {
-    if (is_name(argv[1], j.name)) return j.run(argv[2], argv[3]);
+    if (!is_name(argv[1], j.name)) continue;
+    const auto count = static_cast<std::size_t>(argc - 2);
+    if (count < j.least || (count > j.least && !j.more)) return usage();
+    // A call that the job's own reading finds wrong gets the usage too.
+    const int status = j.run(arguments(argv + 2, argv + argc));
+    return status < 0 ? usage() : status;
   }
   return usage();
 }

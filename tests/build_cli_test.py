@@ -24,7 +24,10 @@ ARGS = None
 MISSING = object()  # a file that must not exist afterwards
 
 USAGE = (b"strlitgen-build: Usage: strlitgen-build pieces strlitgen-output array-output\n"
-         b"strlitgen-build:        strlitgen-build limits list-file stamp-file\n")
+         b"strlitgen-build:        strlitgen-build limits list-file stamp-file\n"
+         b"strlitgen-build:        strlitgen-build table header source source-dir build-dir base file...\n"
+         b"strlitgen-build:        strlitgen-build check string|array source base... -- file...\n"
+         b"strlitgen-build:        strlitgen-build copy from to\n")
 
 # Over the literal limit by one byte: 16,380 bytes and the line feed after the
 # last line.
@@ -100,6 +103,12 @@ class WrongCalls(BuildTest):
         ("job_in_other_case", ["Pieces", "in", "out"]),
         ("job_with_more_letters", ["limitsx", "list", "stamp"]),
         ("help", ["--help"]),
+        ("table_without_files", ["table", "t.h", "t.c", ".", ".", "."]),
+        ("check_in_another_form", ["check", "strings", "m.c", ".", ".", "--", "in"]),
+        ("check_without_files", ["check", "string", "m.c", ".", ".", "--"]),
+        ("check_without_dashes", ["check", "string", "m.c", ".", ".", "in"]),
+        ("check_with_one_base", ["check", "string", "m.c", ".", "--", "in"]),
+        ("copy_one_more", ["copy", "in", "out", "more"]),
     ]
 
     def run_case(self, args):
@@ -217,6 +226,113 @@ class Limits(BuildTest):
         self.write("list", b"error fine.cl\n")
         self.check(self.run_tool(["limits", "list", "no/stamp"]), 1,
                    b"strlitgen-build: Can not write to: no/stamp\n")
+
+
+class Table(BuildTest):
+    def make_texts(self):
+        os.makedirs(self.path("src/kernels/common"))
+        os.mkdir(self.path("build"))
+        self.write("src/kernels/offset.h", b"a\n")
+        self.write("src/kernels/common/scale.h", b"b\n")
+
+    def table(self, header="build/t.h", base="src/kernels", files=("src/kernels/offset.h",)):
+        return self.run_tool(["table", header, "build/t.c", "src", "build", base] + list(files))
+
+    def test_names_below_the_base_and_includes_below_the_source_folder(self):
+        self.make_texts()
+        self.check(self.table(files=["src/kernels/common/scale.h", "src/kernels/offset.h"]), 0, b"")
+        source = self.contents("build/t.c")
+        self.assertIn(b'#include "kernels/common/scale.h.inc"\n;\n', source)
+        # common/scale.h, then offset.h, in hexadecimal escapes.
+        self.assertIn(b'  "\\x63\\x6f\\x6d\\x6d\\x6f\\x6e\\x2f\\x73\\x63\\x61\\x6c\\x65\\x2e\\x68",\n'
+                      b'  "\\x6f\\x66\\x66\\x73\\x65\\x74\\x2e\\x68",\n', source)
+        self.assertIn(b"enum { t_count = 2 };", self.contents("build/t.h"))
+
+    def test_unchanged_bytes_keep_the_time_stamps(self):
+        self.make_texts()
+        self.check(self.table(), 0, b"")
+        for name in ("build/t.h", "build/t.c"):
+            os.utime(self.path(name), (OLD, OLD))
+        self.check(self.table(), 0, b"")
+        self.assertEqual([os.stat(self.path(n)).st_mtime for n in ("build/t.h", "build/t.c")], [OLD, OLD])
+        # Another file list changes the source, and the header with its count.
+        self.check(self.table(files=["src/kernels/offset.h", "src/kernels/common/scale.h"]), 0, b"")
+        self.assertNotEqual(os.stat(self.path("build/t.c")).st_mtime, OLD)
+        self.assertNotEqual(os.stat(self.path("build/t.h")).st_mtime, OLD)
+
+    def test_headers_that_name_no_table(self):
+        self.make_texts()
+        for header in ("build/9t.h", "build/t-x.h", "build/t.hpp", "build/.h"):
+            with self.subTest(header=header):
+                self.check(self.table(header=header), 1,
+                           b"strlitgen-build: The header is NAME.h, and NAME begins the table's C names: "
+                           b"letters, digits and '_', no digit first: " + header.encode() + b"\n")
+        self.assertEqual(os.listdir(self.path("build")), [])
+
+    def test_file_outside_the_base(self):
+        self.make_texts()
+        run = self.table(base="src/kernels/common")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn(b"strlitgen-build: Not below the table's base folder, so it has no name in the table: ",
+                      run.stderr)
+        self.assertEqual(os.listdir(self.path("build")), [])
+
+    def test_output_no_include_can_name(self):
+        if ARGS.windows:
+            self.skipTest("Windows names no file with '\"' or '>'")
+        self.make_texts()
+        self.write('src/kernels/">.h', b"c\n")
+        run = self.table(files=['src/kernels/">.h'])
+        self.assertEqual(run.returncode, 1)
+        self.assertIn(b"""strlitgen-build: No #include can name an output whose name holds both '"' and '>'; rename: """,
+                      run.stderr)
+
+
+class Check(BuildTest):
+    def test_files_named_from_the_closest_base(self):
+        os.makedirs(self.path("top/app"))
+        self.write("top/common.glsl", b"a\n")
+        self.write("top/app/k.cl", b"b\n")
+        self.check(self.run_tool(["check", "string", "m.c", "top/app", "out/app", "top", "out", "--",
+                                  "top/app/k.cl", "top/common.glsl"]), 0, b"")
+        source = self.contents("m.c")
+        self.assertIn(b'#include "k.cl.inc"\n', source)
+        self.assertIn(b'#include "common.glsl.inc"\n', source)
+        self.assertIn(b'  {"\\x6b\\x2e\\x63\\x6c", text_0, sizeof text_0 - 1, 1},\n', source)
+        self.assertIn(b", text_1, sizeof text_1 - 1, 3},\n", source)
+
+    def test_unchanged_bytes_keep_the_time_stamp(self):
+        self.write("k.cl", b"b\n")
+        args = ["check", "array", "m.c", ".", ".", "--", "k.cl"]
+        self.check(self.run_tool(args), 0, b"")
+        os.utime(self.path("m.c"), (OLD, OLD))
+        self.check(self.run_tool(args), 0, b"")
+        self.assertEqual(os.stat(self.path("m.c")).st_mtime, OLD)
+
+    def test_source_that_cannot_be_written(self):
+        self.check(self.run_tool(["check", "string", "no/m.c", ".", ".", "--", "k.cl"]), 1,
+                   b"strlitgen-build: Can not write to: no/m.c\n")
+
+
+class Copy(BuildTest):
+    def test_differing_bytes_are_copied_with_the_mode(self):
+        self.write("tool", b"new tool", time=OLD)
+        os.chmod(self.path("tool"), 0o755)
+        self.write("copy", b"old", time=NEW)
+        self.check(self.run_tool(["copy", "tool", "copy"]), 0, b"", {"copy": b"new tool", "copy.part": MISSING})
+        if not ARGS.windows:
+            self.assertEqual(os.stat(self.path("copy")).st_mode & 0o777, 0o755)
+
+    def test_equal_bytes_leave_the_copy_alone(self):
+        self.write("tool", b"same", time=NEW)
+        self.write("copy", b"same", time=OLD)
+        self.check(self.run_tool(["copy", "tool", "copy"]), 0, b"")
+        self.assertEqual(os.stat(self.path("copy")).st_mtime, OLD)
+
+    def test_missing_tool_keeps_the_copy(self):
+        self.write("copy", b"keep")
+        self.check(self.run_tool(["copy", "nope", "copy"]), 1,
+                   b"strlitgen-build: Can not read from: nope\n", {"copy": b"keep"})
 
 
 def main():
