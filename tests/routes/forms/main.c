@@ -1,9 +1,18 @@
 /* The table's arrays, in the order of the files, and its lookup by the names
-   a kernel's #include gives them. Prints what differs. */
+   a kernel's #include gives them; a kernel in the string form and one in the
+   array form, compiled. Prints what differs. */
 #include <stdio.h>
 #include <string.h>
 
 #include "kernel_headers.h"
+
+static const char long_cl[] =
+#include "kernels/long.cl.inc"
+    ;
+
+static const char* const wide_cl[] = {
+#include "kernels/wide.cl.inc"
+};
 
 static int failures = 0;
 
@@ -33,5 +42,8 @@ int main(void) {
          "common/scale.h found by name, with its length");
   expect(kernel_headers_find("offset.h", NULL) == kernel_headers_texts[0], "offset.h found");
   expect(kernel_headers_find("scale.h", &length) == NULL, "no scale.h outside common/");
+  /* Their checks compare the whole texts. */
+  expect(strncmp(long_cl, "/* A kernel in the string form", 30) == 0, "long.cl's start");
+  expect(strncmp(wide_cl[0], "/* A kernel in the array form", 29) == 0, "wide.cl's start");
   return failures == 0 ? 0 : 1;
 }
