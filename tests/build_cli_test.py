@@ -8,7 +8,7 @@ Usage: build_cli_test.py STRLITGEN_BUILD [--runner CMD] [--windows] [TEST ...]
 --runner puts a command such as wine in front of the binary. --windows
 expects messages with CR LF line ends, as a Windows build writes them, and
 leaves out the file size limit, which is POSIX only. --list prints
-the name of every test, one a line, for CTest to run each on its own.
+the name of every group of tests, one a line, for CTest to run each on its own.
 """
 
 import os

@@ -10,7 +10,7 @@ leaves out the POSIX-only cases (devices, FIFOs, /proc, file size limits).
 --shim names tests/shim's library, which makes reads and closes fail on
 request; the cases that need it are skipped without it. --shim-binary is the
 strlitgen those cases run, when the one under test is linked fully static.
---list prints the name of every test, one a line, for CTest to run each on its
+--list prints the name of every group of tests, one a line, for CTest to run each on its
 own.
 """
 

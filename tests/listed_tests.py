@@ -1,8 +1,10 @@
 """The command line that cli_test.py and build_cli_test.py share. With
---list, a script prints the names of its tests, one a line, for CTest to
-register each as an entry of its own; otherwise it takes the binary under
-test, --runner (a command such as wine in front of it), --windows and its own
-options, then the names of the tests to run."""
+--list, a script prints the names of its groups of tests (its classes), one a
+line, for CTest to register each as an entry of its own: one process a group,
+since starting Python and its modules costs more than most tests. Otherwise
+it takes the binary under test, --runner (a command such as wine in front of
+it), --windows and its own options, then the names of the groups or tests to
+run."""
 
 import argparse
 import os
@@ -10,12 +12,12 @@ import sys
 import unittest
 
 
-def test_names(suite):
+def group_names(suite):
     for test in suite:
         if isinstance(test, unittest.TestSuite):
-            yield from test_names(test)
+            yield from group_names(test)
         else:
-            yield test.id().split(".", 1)[1]
+            yield test.id().split(".")[1]
 
 
 def main(module, options=()):
@@ -23,7 +25,7 @@ def main(module, options=()):
     `options` is a further option taking a path."""
     if sys.argv[1:] == ["--list"]:
         suite = unittest.defaultTestLoader.loadTestsFromModule(module)
-        print("\n".join(test_names(suite)))
+        print("\n".join(dict.fromkeys(group_names(suite))))
         return
     parser = argparse.ArgumentParser()
     parser.add_argument("binary")
