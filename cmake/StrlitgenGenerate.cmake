@@ -225,15 +225,15 @@ function(_strlitgen_engine out_engine)
   endif()
 endfunction()
 
-# The commands that refresh each of the `copies` of the `originals` where
-# their bytes differ.
+# The command that refreshes each of the `copies` of the `originals` where
+# their bytes differ, in one process.
 function(_strlitgen_copy_commands originals copies out_commands)
   _strlitgen_engine(engine)
-  set(commands "")
+  set(command COMMAND "${engine}" copy)
   foreach(original copy IN ZIP_LISTS originals copies)
-    list(APPEND commands COMMAND "${engine}" copy "${original}" "${copy}")
+    list(APPEND command "${original}" "${copy}")
   endforeach()
-  set(${out_commands} "${commands}" PARENT_SCOPE)
+  set(${out_commands} "${command}" PARENT_SCOPE)
 endfunction()
 
 # The comparison as a target of the build tree, strlitgen_compare_tool, after

@@ -12,8 +12,8 @@
 //                                        paths below BASE
 //   strlitgen-build check string|array SOURCE BASE... -- FILE...
 //                                        the main source of a check program
-//   strlitgen-build copy FROM TO         FROM copied to TO when their bytes
-//                                        differ
+//   strlitgen-build copy FROM TO...      each FROM copied to its TO when
+//                                        their bytes differ
 //
 // docs/strlitgen-build.md is the reference.
 
@@ -249,20 +249,24 @@ bool same_bytes(const fs::path& first, const fs::path& second) {
   }
 }
 
+// Pairs, so that a build compares all of its programs in one process.
 int copy_job(const arguments& a) {
-  const fs::path& from = a[0];
-  const fs::path& to = a[1];
-  if (same_bytes(from, to)) return 0;
-  fs::path part = to;
-  part += ".part";
-  std::error_code ec;
-  fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
-  if (ec) {
-    remove_if_regular_file(part);
-    return error(cannot_read, from, {});
+  if (a.size() % 2 != 0) return -1;
+  for (std::size_t i = 0; i < a.size(); i += 2) {
+    const fs::path& from = a[i];
+    const fs::path& to = a[i + 1];
+    if (same_bytes(from, to)) continue;
+    fs::path part = to;
+    part += ".part";
+    std::error_code ec;
+    fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      remove_if_regular_file(part);
+      return error(cannot_read, from, {});
+    }
+    fs::rename(part, to, ec);
+    if (ec) return error(cannot_write, to, part);
   }
-  fs::rename(part, to, ec);
-  if (ec) return error(cannot_write, to, part);
   return 0;
 }
 
@@ -279,7 +283,7 @@ const std::array<job, 5> jobs = {{
     {"limits", "list-file stamp-file", 2, false, limits_job},
     {"table", "header source source-dir build-dir base file...", 6, true, table_job},
     {"check", "string|array source base... -- file...", 5, true, check_job},
-    {"copy", "from to", 2, false, copy_job},
+    {"copy", "from to [from to]...", 2, true, copy_job},
 }};
 
 bool is_name(const path_char* argument, std::string_view name) {

@@ -27,7 +27,7 @@ USAGE = (b"strlitgen-build: Usage: strlitgen-build pieces strlitgen-output array
          b"strlitgen-build:        strlitgen-build limits list-file stamp-file\n"
          b"strlitgen-build:        strlitgen-build table header source source-dir build-dir base file...\n"
          b"strlitgen-build:        strlitgen-build check string|array source base... -- file...\n"
-         b"strlitgen-build:        strlitgen-build copy from to\n")
+         b"strlitgen-build:        strlitgen-build copy from to [from to]...\n")
 
 # Over the literal limit by one byte: 16,380 bytes and the line feed after the
 # last line.
@@ -108,7 +108,7 @@ class WrongCalls(BuildTest):
         ("check_without_files", ["check", "string", "m.c", ".", ".", "--"]),
         ("check_without_dashes", ["check", "string", "m.c", ".", ".", "in"]),
         ("check_with_one_base", ["check", "string", "m.c", ".", "--", "in"]),
-        ("copy_one_more", ["copy", "in", "out", "more"]),
+        ("copy_without_a_pair", ["copy", "in", "out", "more"]),
     ]
 
     def run_case(self, args):
@@ -328,6 +328,15 @@ class Copy(BuildTest):
         self.write("copy", b"same", time=OLD)
         self.check(self.run_tool(["copy", "tool", "copy"]), 0, b"")
         self.assertEqual(os.stat(self.path("copy")).st_mtime, OLD)
+
+    def test_each_pair_in_one_call(self):
+        self.write("tool", b"new tool")
+        self.write("copy", b"old")
+        self.write("engine", b"same", time=NEW)
+        self.write("engine copy", b"same", time=OLD)
+        self.check(self.run_tool(["copy", "tool", "copy", "engine", "engine copy"]), 0, b"",
+                   {"copy": b"new tool", "engine copy": b"same"})
+        self.assertEqual(os.stat(self.path("engine copy")).st_mtime, OLD)
 
     def test_missing_tool_keeps_the_copy(self):
         self.write("copy", b"keep")
