@@ -1,20 +1,26 @@
 #include "generated_sources.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
 
 std::string text_name(std::size_t index) { return "text_" + std::to_string(index); }
 
+// Appends each part to `out`, with no temporary strings between them.
+template <typename... Parts>
+void append(std::string& out, const Parts&... parts) {
+  (out.append(parts), ...);
+}
+
 }  // namespace
 
 bool is_table_name(const std::string& table) {
   if (table.empty() || std::isdigit(static_cast<unsigned char>(table[0])) != 0) return false;
-  for (const char c : table) {
+  return std::all_of(table.begin(), table.end(), [](char c) {
     const bool ascii_letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (!ascii_letter && !(c >= '0' && c <= '9') && c != '_') return false;
-  }
-  return true;
+    return ascii_letter || (c >= '0' && c <= '9') || c == '_';
+  });
 }
 
 std::string table_header(const std::string& table, std::size_t count) {
@@ -57,10 +63,10 @@ std::string table_source(const std::string& table, const std::vector<table_entry
   std::string lengths;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string text = text_name(i);
-    texts += "static const char " + text + "[] =\n#include " + entries[i].include + "\n;\n";
-    names += "  " + hex_string_literal(entries[i].name) + ",\n";
-    pointers += "  " + text + ",\n";
-    lengths += "  sizeof " + text + " - 1,\n";
+    append(texts, "static const char ", text, "[] =\n#include ", entries[i].include, "\n;\n");
+    append(names, "  ", hex_string_literal(entries[i].name), ",\n");
+    append(pointers, "  ", text, ",\n");
+    append(lengths, "  sizeof ", text, " - 1,\n");
   }
   return "/* Made by strlitgen-build table. The names are written as hexadecimal\n"
          " * escapes, which no compiler reads as anything else. */\n"
@@ -94,13 +100,13 @@ std::string check_source(text_form form, const std::vector<check_entry>& entries
     const std::string path = hex_string_literal(entries[i].file.path);
     const std::string base = std::to_string(entries[i].file.base);
     if (form == text_form::array) {
-      texts += "static const char* const " + text + "[] = {\n#include " + entries[i].include + "\n};\n";
-      files += "  {" + path + ", NULL, 0, " + base + "},\n";
-      joins += "  files[" + index + "].text = joined[" + index + "] = strlitgen_join(" + text + ", sizeof " +
-               text + " / sizeof " + text + "[0], &files[" + index + "].size);\n";
+      append(texts, "static const char* const ", text, "[] = {\n#include ", entries[i].include, "\n};\n");
+      append(files, "  {", path, ", NULL, 0, ", base, "},\n");
+      append(joins, "  files[", index, "].text = joined[", index, "] = strlitgen_join(", text, ", sizeof ", text,
+             " / sizeof ", text, "[0], &files[", index, "].size);\n");
     } else {
-      texts += "static const char " + text + "[] =\n#include " + entries[i].include + "\n;\n";
-      files += "  {" + path + ", " + text + ", sizeof " + text + " - 1, " + base + "},\n";
+      append(texts, "static const char ", text, "[] =\n#include ", entries[i].include, "\n;\n");
+      append(files, "  {", path, ", ", text, ", sizeof ", text, " - 1, ", base, "},\n");
     }
   }
   if (form == text_form::string) {

@@ -14,7 +14,7 @@ fs::path normal(const fs::path& path) {
 
 std::string utf8(const fs::path& path) {
   const auto text = path.generic_u8string();
-  return std::string(text.begin(), text.end());
+  return {text.begin(), text.end()};
 }
 
 // The number of elements of `base` when `file` lies below it, else 0.
@@ -66,7 +66,7 @@ std::optional<std::string> include_operand(std::string_view name) {
 }
 
 std::string hex_string_literal(std::string_view bytes) {
-  static constexpr char digits[] = "0123456789abcdef";
+  static constexpr std::string_view digits = "0123456789abcdef";
   std::string literal = "\"";
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);

@@ -18,7 +18,7 @@ struct based_case {
 };
 
 TEST(NameFromBases, TheClosestFolderNamesTheFile) {
-  const based_case cases[] = {
+  const std::vector<based_case> cases = {
       {"/src/kernels/blur.cl", {"/src", "/src/build"}, 1, "kernels/blur.cl"},
       // A build folder inside the source folder holds its files more closely.
       {"/src/build/gen/a.cl", {"/src", "/src/build"}, 2, "gen/a.cl"},
