@@ -179,8 +179,17 @@ bool make_absolute(arguments& paths) {
   return true;
 }
 
-int no_include(const fs::path& file) {
-  return error(R"(No #include can name an output whose name holds both '"' and '>', so rename: )", file, {});
+// The #include operand of the file's output in `include`, as a build below
+// source_dir and build_dir names it; else the message, and false.
+bool include_of(const fs::path& file, const fs::path& source_dir, const fs::path& build_dir,
+                std::string& include) {
+  const std::optional<std::string> operand = include_operand(output_name(file, source_dir, build_dir));
+  if (!operand) {
+    error(R"(No #include can name an output whose name holds both '"' and '>', so rename: )", file, {});
+    return false;
+  }
+  include = *operand;
+  return true;
 }
 
 int table_job(const arguments& a) {
@@ -188,8 +197,7 @@ int table_job(const arguments& a) {
   const fs::path& source = a[1];
   arguments dirs(a.begin() + 2, a.begin() + 5);
   arguments files(a.begin() + 5, a.end());
-  const auto header_name = header.filename().u8string();
-  const std::string table(header_name.begin(), header_name.end() - (header.extension() == ".h" ? 2 : 0));
+  const std::string table = header.stem().u8string();
   if (header.extension() != ".h" || !is_table_name(table)) {
     return error("The header is NAME.h, and NAME begins the table's C names: letters, digits and '_', "
                  "no digit first: ",
@@ -198,17 +206,23 @@ int table_job(const arguments& a) {
   if (!make_absolute(dirs) || !make_absolute(files)) return error(cannot_read, ".", {});
   std::vector<table_entry> entries;
   for (const fs::path& file : files) {
-    const std::optional<std::string> include = include_operand(output_name(file, dirs[0], dirs[1]));
-    if (!include) return no_include(file);
+    std::string include;
+    if (!include_of(file, dirs[0], dirs[1], include)) return 1;
     const std::optional<std::string> name = path_below(file, dirs[2]);
     if (!name) return error("Not below the table's base folder, so it has no name in the table: ", file, {});
-    entries.push_back({*include, *name});
+    entries.push_back({include, *name});
   }
   if (const int status = write_if_changed(header, table_header(table, entries.size()))) return status;
   return write_if_changed(source, table_source(table, entries));
 }
 
-bool is_name(const path_char* argument, std::string_view name);
+bool is_name(const path_char* argument, std::string_view name) {
+  std::size_t i = 0;
+  for (; argument[i] != 0; ++i) {
+    if (i == name.size() || argument[i] != static_cast<path_char>(name[i])) return false;
+  }
+  return i == name.size();
+}
 
 int check_job(const arguments& a) {
   const bool array = is_name(a[0].c_str(), "array");
@@ -220,9 +234,9 @@ int check_job(const arguments& a) {
   if (!make_absolute(bases) || !make_absolute(files)) return error(cannot_read, ".", {});
   std::vector<check_entry> entries;
   for (const fs::path& file : files) {
-    const std::optional<std::string> include = include_operand(output_name(file, bases[0], bases[1]));
-    if (!include) return no_include(file);
-    entries.push_back({*include, name_from_bases(file, bases)});
+    std::string include;
+    if (!include_of(file, bases[0], bases[1], include)) return 1;
+    entries.push_back({include, name_from_bases(file, bases)});
   }
   return write_if_changed(a[1], check_source(array ? text_form::array : text_form::string, entries));
 }
@@ -285,14 +299,6 @@ const std::array<job, 5> jobs = {{
     {"check", "string|array source base... -- file...", 5, true, check_job},
     {"copy", "from to [from to]...", 2, true, copy_job},
 }};
-
-bool is_name(const path_char* argument, std::string_view name) {
-  std::size_t i = 0;
-  for (; argument[i] != 0; ++i) {
-    if (i == name.size() || argument[i] != static_cast<path_char>(name[i])) return false;
-  }
-  return i == name.size();
-}
 
 int usage() {
   std::string_view lead = "Usage: ";
