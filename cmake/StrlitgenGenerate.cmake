@@ -1,5 +1,6 @@
 # strlitgen_generate(TARGET <target> FILES <file>... [OUTPUT_DIR <dir>]
-#                    [OUT_VAR <var>] [CHECK] [ARRAY] [TABLE <name> [TABLE_BASE <dir>]])
+#                    [OUT_VAR <var>] [CHECK] [ARRAY]
+#                    [TABLE <name> [TABLE_BASE <dir>] [LIVE] [LIVE_CONFIGS <config>...]])
 #
 # Converts each file with strlitgen at build time into <OUTPUT_DIR>/<name>.inc,
 # adds the outputs to the target's sources and OUTPUT_DIR to its private
@@ -32,7 +33,10 @@
 # With ARRAY, each output holds its text as an array of strings within
 # MSVC's limits instead, cut by strlitgen-build. With TABLE, the call's texts
 # are also given by their include names in
-# <OUTPUT_DIR>/<name>.h (StrlitgenTable.cmake). The texts are measured
+# <OUTPUT_DIR>/<name>.h (StrlitgenTable.cmake); with LIVE, or STRLITGEN_LIVE
+# set for the project, the table reads each file again when it changes, in the
+# configurations LIVE_CONFIGS (or STRLITGEN_LIVE_CONFIGS) names, Debug unless
+# told otherwise. The texts are measured
 # against MSVC's limits on a string before the target compiles
 # (StrlitgenLimits.cmake).
 #
@@ -452,9 +456,9 @@ function(_strlitgen_misspelled word keywords out_keyword)
 endfunction()
 
 function(strlitgen_generate)
-  set(options CHECK ARRAY)
+  set(options CHECK ARRAY LIVE)
   set(one_value_keywords TARGET OUTPUT_DIR OUT_VAR TABLE TABLE_BASE)
-  set(multi_value_keywords FILES)
+  set(multi_value_keywords FILES LIVE_CONFIGS)
   cmake_parse_arguments(PARSE_ARGV 0 arg "${options}" "${one_value_keywords}"
                         "${multi_value_keywords}")
   set(keywords TARGET ${multi_value_keywords} ${one_value_keywords} ${options})
@@ -519,6 +523,10 @@ function(strlitgen_generate)
 
   if(arg_TABLE_BASE AND NOT arg_TABLE)
     message(FATAL_ERROR "strlitgen_generate: TABLE_BASE goes with TABLE <name>")
+  endif()
+  if((arg_LIVE OR arg_LIVE_CONFIGS) AND NOT arg_TABLE)
+    message(FATAL_ERROR "strlitgen_generate: LIVE goes with TABLE <name>, by whose names "
+                        "the program looks its live texts up")
   endif()
   if(arg_TABLE AND arg_ARRAY)
     message(FATAL_ERROR "strlitgen_generate: TABLE gives each text as one string, and ARRAY "
@@ -660,8 +668,18 @@ function(strlitgen_generate)
     if(NOT arg_TABLE_BASE)
       set(arg_TABLE_BASE "${CMAKE_CURRENT_SOURCE_DIR}")
     endif()
+    set(live_configs "")
+    if(arg_LIVE OR arg_LIVE_CONFIGS OR STRLITGEN_LIVE)
+      set(live_configs ${arg_LIVE_CONFIGS})
+      if(NOT live_configs)
+        set(live_configs ${STRLITGEN_LIVE_CONFIGS})
+      endif()
+      if(NOT live_configs)
+        set(live_configs Debug)
+      endif()
+    endif()
     _strlitgen_add_table("${arg_TARGET}" "${arg_TABLE}" "${arg_TABLE_BASE}" "${inputs}"
-                         "${output_dir}")
+                         "${output_dir}" ${live_configs})
   endif()
   if(arg_CHECK)
     _strlitgen_add_check("${arg_TARGET}" "${inputs}" "${names}" "${output_dir}${config_suffix}"

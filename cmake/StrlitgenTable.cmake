@@ -5,7 +5,10 @@
 # (headers, includeNames) and clCompileProgram (header_include_names) take
 # them; <name>_find() looks a text up by its name. A file's include name is
 # its path relative to TABLE_BASE (relative to the current source directory,
-# which it defaults to), as a kernel's #include writes it.
+# which it defaults to), as a kernel's #include writes it. The table also gives
+# each text's line map and, in the live configurations passed after
+# header_dir, reads the files again when they change (strlitgen::live); the
+# other configurations' objects hold no path and open no file.
 # Included by StrlitgenGenerate.cmake.
 
 include_guard(GLOBAL)
@@ -32,7 +35,7 @@ function(_strlitgen_add_table target table base inputs header_dir)
   add_custom_command(OUTPUT "${header}" "${source}"
     COMMAND "${engine}" table "${header}" "${source}" "${CMAKE_CURRENT_SOURCE_DIR}"
             "${CMAKE_CURRENT_BINARY_DIR}" "${base}" ${inputs}
-    DEPENDS "${engine}" "${header_dir}/${table}.files"
+    DEPENDS "${engine}" "${header_dir}/${table}.files" ${inputs}
     COMMENT "strlitgen: table ${table}" VERBATIM)
   target_sources("${target}" PRIVATE "${header}" "${source}")
   # The texts' length is no fault of the target's: C's 4,095 bytes under
@@ -41,4 +44,21 @@ function(_strlitgen_add_table target table base inputs header_dir)
     "$<$<COMPILE_LANG_AND_ID:C,GNU,Clang,AppleClang>:-Wno-overlength-strings>"
     "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-Wno-overlength-strings>")
   target_include_directories("${target}" PRIVATE "${header_dir}")
+  if(ARGN)
+    if(NOT TARGET strlitgen::live)
+      message(FATAL_ERROR "strlitgen_generate: LIVE needs the library strlitgen::live, which "
+                          "strlitgen's package and its sources define; this one has none")
+    endif()
+    list(JOIN ARGN "," configs)
+    set(live "$<CONFIG:${configs}>")
+    set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_DEFINITIONS "$<${live}:STRLITGEN_LIVE>")
+    # As a property, which takes either form of target_link_libraries the
+    # project uses for the target.
+    set_property(TARGET "${target}" APPEND PROPERTY LINK_LIBRARIES "$<${live}:strlitgen::live>")
+    get_target_property(type "${target}" TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      set_property(TARGET "${target}" APPEND PROPERTY INTERFACE_LINK_LIBRARIES
+                   "$<LINK_ONLY:$<${live}:strlitgen::live>>")
+    endif()
+  endif()
 endfunction()
