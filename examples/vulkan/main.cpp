@@ -9,13 +9,15 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
+
+#include "shader_texts.h"
 
 namespace {
 
-const char scale_comp[] =
-#include "shaders/scale.comp.inc"
-    ;
+const char* const shader_name = "scale.comp";
 
 constexpr int no_device = 77;
 constexpr uint32_t value_count = 1000;  // not a multiple of the group size
@@ -23,11 +25,35 @@ constexpr uint32_t group_size = 64;     // local_size_x in shaders/scale.comp
 
 uint32_t expected(uint32_t value) { return value * 3U + 1U; }
 
+// glslang's messages, each place (ERROR: NAME:LINE:) moved to the shader
+// file's line: glslang numbers the lines of the text, in which each
+// continuation has joined two lines of the file.
+void print_messages(const std::string& messages, unsigned long generation) {
+  const char* file = shader_texts_file(shader_name);
+  const std::string place = std::string(": ") + shader_name + ":";
+  size_t start = 0;
+  while (start < messages.size()) {
+    size_t end = messages.find('\n', start);
+    if (end == std::string::npos) end = messages.size();
+    const std::string line = messages.substr(start, end - start);
+    const size_t at = line.find(place);
+    char* rest = nullptr;
+    const unsigned long text_line =
+        at == std::string::npos ? 0 : std::strtoul(line.c_str() + at + place.size(), &rest, 10);
+    if (text_line != 0 && *rest == ':') {
+      std::fprintf(stderr, "%s: %s:%lu%s\n", line.substr(0, at).c_str(), file,
+                   shader_texts_file_line(shader_name, generation, text_line), rest);
+    } else {
+      std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    start = end + 1;
+  }
+}
+
 // GLSL to SPIR-V for Vulkan 1.0, or an empty vector after printing why.
-std::vector<uint32_t> compile(const char* source, int length) {
+std::vector<uint32_t> compile(const char* source, int length, unsigned long generation) {
   glslang::TShader shader(EShLangCompute);
-  const char* name = "shaders/scale.comp";
-  shader.setStringsWithLengthsAndNames(&source, &length, &name, 1);
+  shader.setStringsWithLengthsAndNames(&source, &length, &shader_name, 1);
   shader.setEnvInput(glslang::EShSourceGlsl, EShLangCompute, glslang::EShClientVulkan, 100);
   shader.setEnvClient(glslang::EShClientVulkan, glslang::EShTargetVulkan_1_0);
   shader.setEnvTarget(glslang::EShTargetSpv, glslang::EShTargetSpv_1_0);
@@ -39,14 +65,8 @@ std::vector<uint32_t> compile(const char* source, int length) {
     compiled = program.link(messages);
   }
   if (!compiled) {
-    std::fprintf(stderr, "glslang could not compile shaders/scale.comp:\n%s%s", shader.getInfoLog(),
-                 program.getInfoLog());
-    // glslang numbers the lines of the string it was given, in which each
-    // continuation has joined two of the file's lines into one.
-    std::fputs(
-        "(line numbers above count the embedded text's lines: add the number of lines that end\n"
-        " in a backslash above the line reported to get the line of shaders/scale.comp)\n",
-        stderr);
+    std::fprintf(stderr, "glslang could not compile %s:\n", shader_texts_file(shader_name));
+    print_messages(std::string(shader.getInfoLog()) + program.getInfoLog(), generation);
     return {};
   }
   std::vector<uint32_t> spirv;
@@ -323,8 +343,10 @@ int run(const std::vector<uint32_t>& spirv) {
 
 int main() {
   glslang::InitializeProcess();
-  // The length is the array's size less its closing zero byte.
-  const std::vector<uint32_t> spirv = compile(scale_comp, static_cast<int>(sizeof scale_comp - 1));
+  size_t length = 0;
+  unsigned long generation = 0;
+  const char* source = shader_texts_text(shader_name, &length, &generation);
+  const std::vector<uint32_t> spirv = compile(source, static_cast<int>(length), generation);
   int status = 1;
   if (!spirv.empty()) status = run(spirv);
   glslang::FinalizeProcess();
