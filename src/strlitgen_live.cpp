@@ -118,17 +118,16 @@ struct table_state {
 struct library {
   std::mutex lock;
   unsigned long check_every = 0;
-  std::vector<std::pair<strlitgen_live_table*, std::unique_ptr<table_state>>> tables;
+  std::vector<std::unique_ptr<table_state>> tables;
 
   library() = default;
   library(const library&) = delete;
   library& operator=(const library&) = delete;
   library(library&&) = delete;
   library& operator=(library&&) = delete;
-  // At exit: the tables outlive the library, so they forget their state.
-  ~library() {
-    for (auto& table : tables) table.first->state = nullptr;
-  }
+  // At exit the states go with the library; a table, static in its source,
+  // is not looked at then.
+  ~library() = default;
 };
 
 library& the_library() {
@@ -146,7 +145,7 @@ file_state* file_of(library& lib, strlitgen_live_table* table, std::size_t index
       state->files[i].length = table->lengths[i];
     }
     table->state = state.get();
-    lib.tables.emplace_back(table, std::move(state));
+    lib.tables.push_back(std::move(state));
   }
   return &static_cast<table_state*>(table->state)->files[index];
 }
