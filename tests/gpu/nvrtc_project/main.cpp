@@ -1,0 +1,141 @@
+// Compiles the CUDA kernel kernels/scale.cu to PTX with NVRTC twice: from the
+// texts embedded in the table kernel_texts (the kernel, and the headers it
+// includes handed to nvrtcCreateProgram by name), and from the files, read
+// from KERNEL_DIR when it runs. Writes the two PTX to OUT_DIR/table.ptx and
+// OUT_DIR/files.ptx, which the test compares. Where NVRTC fails, prints its
+// log, the table's lines as the files' lines.
+//
+// Usage: nvrtc_project KERNEL_DIR OUT_DIR [NVRTC_OPTION...]
+#include <nvrtc.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kernel_texts.h"
+
+namespace {
+
+const char* const kernel = "scale.cu";
+// What the kernel's #include lines name, for the build from the files.
+const char* const included[] = {"scale.cuh", "common/bounds.cuh"};
+// A fixed target, so that the PTX does not depend on a device.
+const char* const architecture = "--gpu-architecture=compute_75";
+
+bool succeeded(nvrtcResult result, const char* call) {
+  if (result != NVRTC_SUCCESS) std::cerr << call << " failed: " << nvrtcGetErrorString(result) << '\n';
+  return result == NVRTC_SUCCESS;
+}
+
+bool read_file(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in) std::cerr << "cannot read " << path << '\n';
+  return static_cast<bool>(in);
+}
+
+bool write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.close();
+  if (!out) std::cerr << "cannot write " << path << '\n';
+  return static_cast<bool>(out);
+}
+
+// A program NVRTC made, destroyed when it goes.
+struct Program {
+  nvrtcProgram program = nullptr;
+  Program() = default;
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program() {
+    if (program != nullptr) nvrtcDestroyProgram(&program);
+  }
+};
+
+std::string log_of(nvrtcProgram program) {
+  size_t size = 0;
+  if (nvrtcGetProgramLogSize(program, &size) != NVRTC_SUCCESS || size == 0) return {};
+  std::string log(size, '\0');
+  if (nvrtcGetProgramLog(program, &log[0]) != NVRTC_SUCCESS) return {};
+  log.resize(std::strlen(log.c_str()));
+  return log;
+}
+
+// Compiles a created program; the PTX, or its log on stdout and false.
+bool compile(nvrtcProgram program, const std::vector<const char*>& options, const char* from,
+             std::string& ptx) {
+  const nvrtcResult result =
+      nvrtcCompileProgram(program, static_cast<int>(options.size()), options.data());
+  if (result != NVRTC_SUCCESS) {
+    std::cout << kernel << " from " << from << ": NVRTC could not compile it ("
+              << nvrtcGetErrorString(result) << "):\n"
+              << log_of(program);
+    return false;
+  }
+  size_t size = 0;
+  if (!succeeded(nvrtcGetPTXSize(program, &size), "nvrtcGetPTXSize")) return false;
+  ptx.assign(size, '\0');
+  if (!succeeded(nvrtcGetPTX(program, &ptx[0]), "nvrtcGetPTX")) return false;
+  // The size counts the closing zero byte.
+  ptx.resize(std::strlen(ptx.c_str()));
+  return true;
+}
+
+bool from_table(const std::vector<const char*>& options, std::string& ptx) {
+  Program p;
+  // NVRTC reads a text up to its first zero byte, and takes no length.
+  size_t length = 0;
+  const char* source = kernel_texts_find("scale.cu", &length);
+  if (source == nullptr || std::strlen(source) != length) return false;
+  if (!succeeded(nvrtcCreateProgram(&p.program, source, "scale.cu", kernel_texts_count,
+                                    kernel_texts_texts, kernel_texts_names),
+                 "nvrtcCreateProgram")) {
+    return false;
+  }
+  return compile(p.program, options, "the table", ptx);
+}
+
+bool from_files(const std::string& dir, const std::vector<const char*>& options,
+                std::string& ptx) {
+  std::string source;
+  std::vector<std::string> texts(std::size(included));
+  if (!read_file(dir + "/" + kernel, source)) return false;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (!read_file(dir + "/" + included[i], texts[i])) return false;
+  }
+  std::vector<const char*> headers;
+  for (const std::string& text : texts) headers.push_back(text.c_str());
+  Program p;
+  if (!succeeded(nvrtcCreateProgram(&p.program, source.c_str(), kernel,
+                                    static_cast<int>(headers.size()), headers.data(), included),
+                 "nvrtcCreateProgram")) {
+    return false;
+  }
+  return compile(p.program, options, "the files", ptx);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: nvrtc_project KERNEL_DIR OUT_DIR [NVRTC_OPTION...]\n";
+    return 2;
+  }
+  std::vector<const char*> options{architecture};
+  options.insert(options.end(), argv + 3, argv + argc);
+  const std::string out = argv[2];
+  std::string table_ptx;
+  std::string files_ptx;
+  const bool table = from_table(options, table_ptx) && write_file(out + "/table.ptx", table_ptx);
+  const bool files =
+      from_files(argv[1], options, files_ptx) && write_file(out + "/files.ptx", files_ptx);
+  if (table) std::cout << kernel << " from the table: " << table_ptx.size() << " bytes of PTX\n";
+  if (files) std::cout << kernel << " from the files: " << files_ptx.size() << " bytes of PTX\n";
+  return table && files ? 0 : 1;
+}
