@@ -67,15 +67,42 @@ std::string log_of(nvrtcProgram program) {
   return log;
 }
 
-// Compiles a created program; the PTX, or its log on stdout and false.
+// NVRTC begins a message with NAME(LINE): of the text it was given, as it
+// counted the text's lines.
+using FileLine = unsigned long (*)(const char* name, unsigned long line);
+
+// Prints a log, each message at KERNEL_DIR's file and its line there.
+void print_log(const std::string& log, FileLine file_line) {
+  std::istringstream lines(log);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const size_t open = line.find('(');
+    const size_t close = line.find("): ", open);
+    unsigned long number = 0;
+    if (open != std::string::npos && close != std::string::npos && open > 0) {
+      const std::string digits = line.substr(open + 1, close - open - 1);
+      if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos) {
+        number = file_line(line.substr(0, open).c_str(), std::stoul(digits));
+      }
+    }
+    if (number == 0) {
+      std::cout << line << '\n';
+    } else {
+      std::cout << "kernels/" << line.substr(0, open) << ':' << number << ':'
+                << line.substr(close + 2) << '\n';
+    }
+  }
+}
+
+// Compiles a created program; the PTX, or false and its log on stdout.
 bool compile(nvrtcProgram program, const std::vector<const char*>& options, const char* from,
-             std::string& ptx) {
+             FileLine file_line, std::string& ptx) {
   const nvrtcResult result =
       nvrtcCompileProgram(program, static_cast<int>(options.size()), options.data());
   if (result != NVRTC_SUCCESS) {
     std::cout << kernel << " from " << from << ": NVRTC could not compile it ("
-              << nvrtcGetErrorString(result) << "):\n"
-              << log_of(program);
+              << nvrtcGetErrorString(result) << "):\n";
+    print_log(log_of(program), file_line);
     return false;
   }
   size_t size = 0;
@@ -98,7 +125,9 @@ bool from_table(const std::vector<const char*>& options, std::string& ptx) {
                  "nvrtcCreateProgram")) {
     return false;
   }
-  return compile(p.program, options, "the table", ptx);
+  // The table's texts have each continued line of their files as one line.
+  const FileLine file_line = [](const char* /*name*/, unsigned long line) { return line; };
+  return compile(p.program, options, "the table", file_line, ptx);
 }
 
 bool from_files(const std::string& dir, const std::vector<const char*>& options,
@@ -117,7 +146,9 @@ bool from_files(const std::string& dir, const std::vector<const char*>& options,
                  "nvrtcCreateProgram")) {
     return false;
   }
-  return compile(p.program, options, "the files", ptx);
+  // NVRTC counts a file's own lines.
+  const FileLine file_line = [](const char* /*name*/, unsigned long line) { return line; };
+  return compile(p.program, options, "the files", file_line, ptx);
 }
 
 }  // namespace
