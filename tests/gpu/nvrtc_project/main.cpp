@@ -28,7 +28,8 @@ const char* const included[] = {"scale.cuh", "common/bounds.cuh"};
 const char* const architecture = "--gpu-architecture=compute_75";
 
 bool succeeded(nvrtcResult result, const char* call) {
-  if (result != NVRTC_SUCCESS) std::cerr << call << " failed: " << nvrtcGetErrorString(result) << '\n';
+  if (result != NVRTC_SUCCESS)
+    std::cerr << call << " failed: " << nvrtcGetErrorString(result) << '\n';
   return result == NVRTC_SUCCESS;
 }
 
@@ -120,18 +121,15 @@ bool from_table(const std::vector<const char*>& options, std::string& ptx) {
   size_t length = 0;
   const char* source = kernel_texts_find("scale.cu", &length);
   if (source == nullptr || std::strlen(source) != length) return false;
-  if (!succeeded(nvrtcCreateProgram(&p.program, source, "scale.cu", kernel_texts_count,
-                                    kernel_texts_texts, kernel_texts_names),
-                 "nvrtcCreateProgram")) {
-    return false;
-  }
+  const nvrtcResult created = nvrtcCreateProgram(&p.program, source, "scale.cu", kernel_texts_count,
+                                                 kernel_texts_texts, kernel_texts_names);
+  if (!succeeded(created, "nvrtcCreateProgram")) return false;
   // The table's texts have each continued line of their files as one line.
   const FileLine file_line = [](const char* /*name*/, unsigned long line) { return line; };
   return compile(p.program, options, "the table", file_line, ptx);
 }
 
-bool from_files(const std::string& dir, const std::vector<const char*>& options,
-                std::string& ptx) {
+bool from_files(const std::string& dir, const std::vector<const char*>& options, std::string& ptx) {
   std::string source;
   std::vector<std::string> texts(std::size(included));
   if (!read_file(dir + "/" + kernel, source)) return false;
@@ -141,11 +139,10 @@ bool from_files(const std::string& dir, const std::vector<const char*>& options,
   std::vector<const char*> headers;
   for (const std::string& text : texts) headers.push_back(text.c_str());
   Program p;
-  if (!succeeded(nvrtcCreateProgram(&p.program, source.c_str(), kernel,
-                                    static_cast<int>(headers.size()), headers.data(), included),
-                 "nvrtcCreateProgram")) {
-    return false;
-  }
+  const nvrtcResult created =
+      nvrtcCreateProgram(&p.program, source.c_str(), kernel, static_cast<int>(headers.size()),
+                         headers.data(), included);
+  if (!succeeded(created, "nvrtcCreateProgram")) return false;
   // NVRTC counts a file's own lines.
   const FileLine file_line = [](const char* /*name*/, unsigned long line) { return line; };
   return compile(p.program, options, "the files", file_line, ptx);
