@@ -1,8 +1,8 @@
 // Scales and offsets an array. NVRTC compiles it when the program runs: once
 // from the embedded text and the headers of the table, once from these files;
-// the two must give the same PTX.
+// the two must give the same PTX. Each header is the text of its name, or a
+// macro is missing: this file includes scale.cuh alone, which includes the other.
 #include "scale.cuh"
-#include "common/bounds.cuh"
 
 // The element of a thread; two continued lines, so that NVRTC numbers a line
 // of the embedded text below them two less than the line of this file.
