@@ -26,12 +26,14 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "array_pieces.hpp"
 #include "file_checks.hpp"
 #include "generated_sources.hpp"
 #include "limits_list.hpp"
+#include "live_text.hpp"
 #include "messages.hpp"
 #include "msvc_limits.hpp"
 #include "source_names.hpp"
@@ -210,7 +212,11 @@ int table_job(const arguments& a) {
     if (!include_of(file, dirs[0], dirs[1], include)) return 1;
     const std::optional<std::string> name = path_below(file, dirs[2]);
     if (!name) return error("Not below the table's base folder, so it has no name in the table: ", file, {});
-    entries.push_back({include, *name});
+    // Read for the text's line map, which the table holds beside the text.
+    std::string content;
+    if (!read_file(file, content)) return error(cannot_read, file, {});
+    file_text text = read_file_text(content);
+    entries.push_back({include, *name, file.u8string(), std::move(text.joined), text.lines});
   }
   if (const int status = write_if_changed(header, table_header(table, entries.size()))) return status;
   return write_if_changed(source, table_source(table, entries));

@@ -277,6 +277,25 @@ class Table(BuildTest):
                       run.stderr)
         self.assertEqual(os.listdir(self.path("build")), [])
 
+    def test_file_that_cannot_be_read(self):
+        # The table reads each file for its line map.
+        self.make_texts()
+        self.check(self.table(files=["src/kernels/offset.h", "src/kernels/gone.h"]), 1,
+                   b"strlitgen-build: Can not read from: " + self.path("src/kernels/gone.h").encode() + b"\n")
+        self.assertEqual(os.listdir(self.path("build")), [])
+
+    def test_line_maps_and_paths(self):
+        self.make_texts()
+        self.write("src/kernels/offset.h", b"a\\\nb\\\r\nc\n")
+        self.check(self.table(), 0, b"")
+        source = self.contents("build/t.c")
+        # Lines 1 and 2 end joined; the text has two lines, "abc" and the empty one.
+        self.assertIn(b"static const unsigned long text_0_joined[] = {1, 2, 0, 2};\n", source)
+        path = self.path("src/kernels/offset.h")
+        escaped = b"".join(b"\\x%02x" % byte for byte in os.path.abspath(path).encode())
+        self.assertIn(b"#ifdef STRLITGEN_LIVE\nstatic const char* const t_paths[] = {\n  \"" + escaped + b"\",\n",
+                      source)
+
     def test_output_no_include_can_name(self):
         if ARGS.windows:
             self.skipTest("Windows names no file with '\"' or '>'")
