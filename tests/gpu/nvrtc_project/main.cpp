@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -68,12 +69,13 @@ std::string log_of(nvrtcProgram program) {
   return log;
 }
 
-// NVRTC begins a message with NAME(LINE): of the text it was given, as it
-// counted the text's lines.
-using FileLine = unsigned long (*)(const char* name, unsigned long line);
+// The line of a text's file where line `line` of the text NVRTC was given
+// under `name` begins; 0 for none.
+using FileLine = std::function<unsigned long(const std::string& name, unsigned long line)>;
 
-// Prints a log, each message at KERNEL_DIR's file and its line there.
-void print_log(const std::string& log, FileLine file_line) {
+// Prints a log, each message that begins NAME(LINE): as NVRTC counted the
+// text's lines at the file's line instead, kernels/NAME:LINE:.
+void print_log(const std::string& log, const FileLine& file_line) {
   std::istringstream lines(log);
   std::string line;
   while (std::getline(lines, line)) {
@@ -83,7 +85,7 @@ void print_log(const std::string& log, FileLine file_line) {
     if (open != std::string::npos && close != std::string::npos && open > 0) {
       const std::string digits = line.substr(open + 1, close - open - 1);
       if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos) {
-        number = file_line(line.substr(0, open).c_str(), std::stoul(digits));
+        number = file_line(line.substr(0, open), std::stoul(digits));
       }
     }
     if (number == 0) {
@@ -97,7 +99,7 @@ void print_log(const std::string& log, FileLine file_line) {
 
 // Compiles a created program; the PTX, or false and its log on stdout.
 bool compile(nvrtcProgram program, const std::vector<const char*>& options, const char* from,
-             FileLine file_line, std::string& ptx) {
+             const FileLine& file_line, std::string& ptx) {
   const nvrtcResult result =
       nvrtcCompileProgram(program, static_cast<int>(options.size()), options.data());
   if (result != NVRTC_SUCCESS) {
@@ -119,13 +121,18 @@ bool from_table(const std::vector<const char*>& options, std::string& ptx) {
   Program p;
   // NVRTC reads a text up to its first zero byte, and takes no length.
   size_t length = 0;
-  const char* source = kernel_texts_find("scale.cu", &length);
+  unsigned long generation = 0;
+  const char* source = kernel_texts_text("scale.cu", &length, &generation);
   if (source == nullptr || std::strlen(source) != length) return false;
   const nvrtcResult created = nvrtcCreateProgram(&p.program, source, "scale.cu", kernel_texts_count,
                                                  kernel_texts_texts, kernel_texts_names);
   if (!succeeded(created, "nvrtcCreateProgram")) return false;
-  // The table's texts have each continued line of their files as one line.
-  const FileLine file_line = [](const char* /*name*/, unsigned long line) { return line; };
+  // A text has each continued line of its file and the next as one line: the
+  // table's line map gives the file's line. The headers are the embedded
+  // texts, generation 1.
+  const FileLine file_line = [generation](const std::string& name, unsigned long line) {
+    return kernel_texts_file_line(name.c_str(), name == kernel ? generation : 1, line);
+  };
   return compile(p.program, options, "the table", file_line, ptx);
 }
 
@@ -144,7 +151,7 @@ bool from_files(const std::string& dir, const std::vector<const char*>& options,
                          headers.data(), included);
   if (!succeeded(created, "nvrtcCreateProgram")) return false;
   // NVRTC counts a file's own lines.
-  const FileLine file_line = [](const char* /*name*/, unsigned long line) { return line; };
+  const FileLine file_line = [](const std::string& /*name*/, unsigned long line) { return line; };
   return compile(p.program, options, "the files", file_line, ptx);
 }
 
