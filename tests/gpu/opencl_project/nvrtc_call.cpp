@@ -1,4 +1,5 @@
-// Compiled, not linked: NVRTC is not on these machines. The declaration is
+// Compiled, not linked, so that it builds where there is no CUDA
+// (tests/gpu/nvrtc_project runs NVRTC where there is). The declaration is
 // nvrtcCreateProgram's as nvrtc.h gives it, and the table's arrays go to it
 // as they are.
 #include "cuda_headers.h"
