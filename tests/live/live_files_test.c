@@ -131,6 +131,10 @@ int main(int argc, char** argv) {
   write_file(path, "a\rb\n");
   expect(__LINE__, "three\n\n", 4,
          ":1: a carriage return that does not end the line, which compilers read as a line end");
+  /* Other bytes with the same problem: no new message. */
+  write_file(path, "a\rbc\n");
+  expect(__LINE__, "three\n\n", 4,
+         ":1: a carriage return that does not end the line, which compilers read as a line end");
   replace_file("ok\nx\\ty\n");
   expect(__LINE__, "three\n\n", 4,
          ":2: a backslash outside double quotes that does not end the line, which compilers read as an escape");
