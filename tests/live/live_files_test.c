@@ -161,7 +161,8 @@ int main(int argc, char** argv) {
   expect_map(__LINE__, 0, NULL, 0);
 
   fflush(stderr);
-  log_file = fopen(log_path, "rb");
+  /* Text mode: a Windows build writes its messages with CR LF. */
+  log_file = fopen(log_path, "r");
   log_size = log_file == NULL ? 0 : fread(log, 1, sizeof log - 1, log_file);
   log[log_size] = '\0';
   snprintf(expected_log, sizeof expected_log,
