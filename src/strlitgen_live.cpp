@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -49,7 +51,17 @@ struct file_stamp {
   bool operator!=(const file_stamp& o) const { return !(*this == o); }
 };
 
-file_stamp stamp_of(const fs::path& path) {
+// The path as the system takes it: UTF-16 on Windows, made from the UTF-8
+// at each look; the bytes themselves elsewhere, with nothing to make.
+#ifdef _WIN32
+using system_path = fs::path;
+system_path system_path_of(const char* path_utf8) { return fs::u8path(path_utf8); }
+#else
+using system_path = const char*;
+system_path system_path_of(const char* path_utf8) { return path_utf8; }
+#endif
+
+file_stamp stamp_of(const system_path& path) {
   file_stamp stamp;
 #ifdef _WIN32
   // Windows has no inode here, and times in seconds.
@@ -59,7 +71,7 @@ file_stamp stamp_of(const fs::path& path) {
   stamp.changed_s = info.st_ctime;
 #else
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return stamp;
+  if (stat(path, &info) != 0) return stamp;
   stamp.device = static_cast<unsigned long long>(info.st_dev);
   stamp.inode = static_cast<unsigned long long>(info.st_ino);
 #ifdef __APPLE__
@@ -81,7 +93,7 @@ file_stamp stamp_of(const fs::path& path) {
 
 // Binary: text mode would end a Windows file at a Ctrl-Z and change its line
 // ends, which the text's own reading takes care of.
-bool read_bytes(const fs::path& path, std::string& bytes) {
+bool read_bytes(const system_path& path, std::string& bytes) {
   std::ifstream in(path, std::ios::in | std::ios::binary);
   if (!in) return false;
   std::array<char, 1 << 16> buffer{};
@@ -115,20 +127,37 @@ struct table_state {
   std::vector<file_state> files;
 };
 
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_HAS_GTHREADS)
+// MinGW-w64's win32 thread model has no std::mutex before GCC 13. A lookup
+// holds the lock for a stat, and a read now and then: a flag that waits by
+// yielding does for that.
+class library_lock {
+ public:
+  void lock() {
+    while (flag_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+  }
+  void unlock() { flag_.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag flag_ = ATOMIC_FLAG_INIT;
+};
+#else
+using library_lock = std::mutex;
+#endif
+
 struct library {
-  std::mutex lock;
+  library_lock lock;
   unsigned long check_every = 0;
-  std::vector<std::pair<strlitgen_live_table*, std::unique_ptr<table_state>>> tables;
+  std::vector<std::unique_ptr<table_state>> tables;
 
   library() = default;
   library(const library&) = delete;
   library& operator=(const library&) = delete;
   library(library&&) = delete;
   library& operator=(library&&) = delete;
-  // At exit: the tables outlive the library, so they forget their state.
-  ~library() {
-    for (auto& table : tables) table.first->state = nullptr;
-  }
+  // At exit the states go with the library; a table, static in its source,
+  // is not looked at then.
+  ~library() = default;
 };
 
 library& the_library() {
@@ -146,7 +175,7 @@ file_state* file_of(library& lib, strlitgen_live_table* table, std::size_t index
       state->files[i].length = table->lengths[i];
     }
     table->state = state.get();
-    lib.tables.emplace_back(table, std::move(state));
+    lib.tables.push_back(std::move(state));
   }
   return &static_cast<table_state*>(table->state)->files[index];
 }
@@ -165,10 +194,10 @@ void look(const library& lib, const char* path_utf8, file_state& file) {
   const steady::time_point now = steady::now();
   if (file.last_look && now - *file.last_look < std::chrono::milliseconds(lib.check_every)) return;
   file.last_look = now;
-  const fs::path path = fs::u8path(path_utf8);
-  const std::string name = path_utf8;
+  const system_path path = system_path_of(path_utf8);
   const file_stamp before = stamp_of(path);
   if (file.seen && *file.seen == before) return;
+  const std::string name = path_utf8;
   if (!before.exists) {
     file.seen = before;
     return fail(file, name + ": missing");
@@ -203,7 +232,7 @@ template <typename Answer, typename Result>
 Result with_file(strlitgen_live_table* table, std::size_t index, bool looks, Result fallback, Answer answer) {
   try {
     library& lib = the_library();
-    const std::lock_guard<std::mutex> hold(lib.lock);
+    const std::lock_guard<library_lock> hold(lib.lock);
     file_state* file = file_of(lib, table, index);
     if (file == nullptr) return fallback;
     if (looks) look(lib, table->paths[index], *file);
@@ -248,7 +277,7 @@ const char* strlitgen_live_error(strlitgen_live_table* table, std::size_t index)
 
 void strlitgen_live_check_every(unsigned long milliseconds) {
   library& lib = the_library();
-  const std::lock_guard<std::mutex> hold(lib.lock);
+  const std::lock_guard<library_lock> hold(lib.lock);
   lib.check_every = milliseconds;
 }
 
