@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -115,20 +117,37 @@ struct table_state {
   std::vector<file_state> files;
 };
 
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_HAS_GTHREADS)
+// MinGW-w64's win32 thread model has no std::mutex before GCC 13. A lookup
+// holds the lock for a stat, and a read now and then: a flag that waits by
+// yielding does for that.
+class library_lock {
+ public:
+  void lock() {
+    while (flag_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+  }
+  void unlock() { flag_.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag flag_ = ATOMIC_FLAG_INIT;
+};
+#else
+using library_lock = std::mutex;
+#endif
+
 struct library {
-  std::mutex lock;
+  library_lock lock;
   unsigned long check_every = 0;
-  std::vector<std::pair<strlitgen_live_table*, std::unique_ptr<table_state>>> tables;
+  std::vector<std::unique_ptr<table_state>> tables;
 
   library() = default;
   library(const library&) = delete;
   library& operator=(const library&) = delete;
   library(library&&) = delete;
   library& operator=(library&&) = delete;
-  // At exit: the tables outlive the library, so they forget their state.
-  ~library() {
-    for (auto& table : tables) table.first->state = nullptr;
-  }
+  // At exit the states go with the library; a table, static in its source,
+  // is not looked at then.
+  ~library() = default;
 };
 
 library& the_library() {
@@ -146,7 +165,7 @@ file_state* file_of(library& lib, strlitgen_live_table* table, std::size_t index
       state->files[i].length = table->lengths[i];
     }
     table->state = state.get();
-    lib.tables.emplace_back(table, std::move(state));
+    lib.tables.push_back(std::move(state));
   }
   return &static_cast<table_state*>(table->state)->files[index];
 }
@@ -203,7 +222,7 @@ template <typename Answer, typename Result>
 Result with_file(strlitgen_live_table* table, std::size_t index, bool looks, Result fallback, Answer answer) {
   try {
     library& lib = the_library();
-    const std::lock_guard<std::mutex> hold(lib.lock);
+    const std::lock_guard<library_lock> hold(lib.lock);
     file_state* file = file_of(lib, table, index);
     if (file == nullptr) return fallback;
     if (looks) look(lib, table->paths[index], *file);
@@ -248,7 +267,7 @@ const char* strlitgen_live_error(strlitgen_live_table* table, std::size_t index)
 
 void strlitgen_live_check_every(unsigned long milliseconds) {
   library& lib = the_library();
-  const std::lock_guard<std::mutex> hold(lib.lock);
+  const std::lock_guard<library_lock> hold(lib.lock);
   lib.check_every = milliseconds;
 }
 
