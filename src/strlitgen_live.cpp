@@ -51,7 +51,17 @@ struct file_stamp {
   bool operator!=(const file_stamp& o) const { return !(*this == o); }
 };
 
-file_stamp stamp_of(const fs::path& path) {
+// The path as the system takes it: UTF-16 on Windows, made from the UTF-8
+// at each look; the bytes themselves elsewhere, with nothing to make.
+#ifdef _WIN32
+using system_path = fs::path;
+system_path system_path_of(const char* path_utf8) { return fs::u8path(path_utf8); }
+#else
+using system_path = const char*;
+system_path system_path_of(const char* path_utf8) { return path_utf8; }
+#endif
+
+file_stamp stamp_of(const system_path& path) {
   file_stamp stamp;
 #ifdef _WIN32
   // Windows has no inode here, and times in seconds.
@@ -61,7 +71,7 @@ file_stamp stamp_of(const fs::path& path) {
   stamp.changed_s = info.st_ctime;
 #else
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return stamp;
+  if (stat(path, &info) != 0) return stamp;
   stamp.device = static_cast<unsigned long long>(info.st_dev);
   stamp.inode = static_cast<unsigned long long>(info.st_ino);
 #ifdef __APPLE__
@@ -83,7 +93,7 @@ file_stamp stamp_of(const fs::path& path) {
 
 // Binary: text mode would end a Windows file at a Ctrl-Z and change its line
 // ends, which the text's own reading takes care of.
-bool read_bytes(const fs::path& path, std::string& bytes) {
+bool read_bytes(const system_path& path, std::string& bytes) {
   std::ifstream in(path, std::ios::in | std::ios::binary);
   if (!in) return false;
   std::array<char, 1 << 16> buffer{};
@@ -184,10 +194,10 @@ void look(const library& lib, const char* path_utf8, file_state& file) {
   const steady::time_point now = steady::now();
   if (file.last_look && now - *file.last_look < std::chrono::milliseconds(lib.check_every)) return;
   file.last_look = now;
-  const fs::path path = fs::u8path(path_utf8);
-  const std::string name = path_utf8;
+  const system_path path = system_path_of(path_utf8);
   const file_stamp before = stamp_of(path);
   if (file.seen && *file.seen == before) return;
+  const std::string name = path_utf8;
   if (!before.exists) {
     file.seen = before;
     return fail(file, name + ": missing");
