@@ -11,7 +11,6 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,10 +23,10 @@
 #include <vector>
 
 #include "live_text.hpp"
+#include "messages.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using steady = std::chrono::steady_clock;
 
 // What one stat tells of a file. Any change in it may mean new bytes; a
@@ -42,20 +41,20 @@ struct file_stamp {
   long long modified_ns = 0;
   long long changed_s = 0;
   long long changed_ns = 0;
-
-  bool operator==(const file_stamp& o) const {
-    return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
-           modified_s == o.modified_s && modified_ns == o.modified_ns && changed_s == o.changed_s &&
-           changed_ns == o.changed_ns;
-  }
-  bool operator!=(const file_stamp& o) const { return !(*this == o); }
 };
+
+bool operator==(const file_stamp& a, const file_stamp& b) {
+  return a.exists == b.exists && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.modified_s == b.modified_s && a.modified_ns == b.modified_ns && a.changed_s == b.changed_s &&
+         a.changed_ns == b.changed_ns;
+}
+bool operator!=(const file_stamp& a, const file_stamp& b) { return !(a == b); }
 
 // The path as the system takes it: UTF-16 on Windows, made from the UTF-8
 // at each look; the bytes themselves elsewhere, with nothing to make.
 #ifdef _WIN32
-using system_path = fs::path;
-system_path system_path_of(const char* path_utf8) { return fs::u8path(path_utf8); }
+using system_path = std::filesystem::path;
+system_path system_path_of(const char* path_utf8) { return std::filesystem::u8path(path_utf8); }
 #else
 using system_path = const char*;
 system_path system_path_of(const char* path_utf8) { return path_utf8; }
@@ -119,9 +118,11 @@ struct file_state {
   // Every problem handed out stays, so that its pointer stays valid.
   std::vector<std::unique_ptr<std::string>> problems;
   const std::string* problem = nullptr;
-
-  unsigned long current() const { return static_cast<unsigned long>(read.size()) + 1; }
 };
+
+unsigned long current_generation(const file_state& file) {
+  return static_cast<unsigned long>(file.read.size()) + 1;
+}
 
 struct table_state {
   std::vector<file_state> files;
@@ -145,19 +146,12 @@ class library_lock {
 using library_lock = std::mutex;
 #endif
 
+// Static: at exit the states go with it, and with them every text and
+// problem handed out.
 struct library {
   library_lock lock;
   unsigned long check_every = 0;
   std::vector<std::unique_ptr<table_state>> tables;
-
-  library() = default;
-  library(const library&) = delete;
-  library& operator=(const library&) = delete;
-  library(library&&) = delete;
-  library& operator=(library&&) = delete;
-  // At exit the states go with the library; a table, static in its source,
-  // is not looked at then.
-  ~library() = default;
 };
 
 library& the_library() {
@@ -182,8 +176,7 @@ file_state* file_of(library& lib, strlitgen_live_table* table, std::size_t index
 
 void fail(file_state& file, std::string problem) {
   if (file.problem != nullptr && *file.problem == problem) return;
-  std::fprintf(stderr, "strlitgen: live: %s\n", problem.c_str());
-  std::fflush(stderr);
+  print_message("strlitgen: live: " + problem);
   file.problems.push_back(std::make_unique<std::string>(std::move(problem)));
   file.problem = file.problems.back().get();
 }
@@ -250,13 +243,13 @@ const char* strlitgen_live_text(strlitgen_live_table* table, std::size_t index, 
                                 unsigned long* generation) {
   return with_file(table, index, true, static_cast<const char*>(nullptr), [&](const file_state& file) {
     if (length != nullptr) *length = file.length;
-    if (generation != nullptr) *generation = file.current();
+    if (generation != nullptr) *generation = current_generation(file);
     return file.text;
   });
 }
 
 unsigned long strlitgen_live_generation(strlitgen_live_table* table, std::size_t index) {
-  return with_file(table, index, true, 0UL, [](const file_state& file) { return file.current(); });
+  return with_file(table, index, true, 0UL, [](const file_state& file) { return current_generation(file); });
 }
 
 const unsigned long* strlitgen_live_joined(strlitgen_live_table* table, std::size_t index,
@@ -264,7 +257,7 @@ const unsigned long* strlitgen_live_joined(strlitgen_live_table* table, std::siz
   return with_file(table, index, false, static_cast<const unsigned long*>(nullptr),
                    [&](const file_state& file) -> const unsigned long* {
                      if (generation == 1) return table->joined[index];
-                     if (generation < 2 || generation > file.current()) return nullptr;
+                     if (generation < 2 || generation > current_generation(file)) return nullptr;
                      return file.read[generation - 2]->joined.data();
                    });
 }

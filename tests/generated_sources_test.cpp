@@ -69,7 +69,10 @@ TEST(TableSource, PathsOnlyInTheLiveBuild) {
                         "  return t_names[i];\n"
                         "#endif\n"),
             std::string::npos);
-  // Every mention of the paths lies inside a live block.
+}
+
+TEST(TableSource, EveryPathInsideALiveBlock) {
+  const std::string source = table_source("t", {{"\"a.inc\"", "a", "/s/a", {}, 1}});
   std::size_t at = 0;
   while ((at = source.find("t_paths", at + 1)) != std::string::npos) {
     const std::size_t opened = source.rfind("#ifdef STRLITGEN_LIVE", at);
@@ -86,7 +89,11 @@ TEST(TableHeader, GuardAndCount) {
   EXPECT_NE(header.find("enum { kernel_headers_count = 2 };\n"), std::string::npos);
   EXPECT_NE(header.find("const char* kernel_headers_find(const char* name, size_t* length);\n"),
             std::string::npos);
-  // The same header for both builds: nothing in it depends on STRLITGEN_LIVE.
+}
+
+// The same header for both builds: nothing in it depends on STRLITGEN_LIVE.
+TEST(TableHeader, LiveLookupsInBothBuilds) {
+  const std::string header = table_header("kernel_headers", 2);
   EXPECT_EQ(header.find("#ifdef STRLITGEN_LIVE"), std::string::npos);
   EXPECT_EQ(header.find("defined(STRLITGEN_LIVE)"), std::string::npos);
   for (const char* declaration :

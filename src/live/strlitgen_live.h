@@ -4,7 +4,7 @@
 #ifndef STRLITGEN_LIVE_H
 #define STRLITGEN_LIVE_H
 
-#include <stddef.h>
+#include <stddef.h> /* NOLINT(modernize-deprecated-headers): a C header */
 
 #ifdef __cplusplus
 extern "C" {

@@ -131,6 +131,10 @@ int main(int argc, char** argv) {
   write_file(path, "a\rb\n");
   expect(__LINE__, "three\n\n", 4,
          ":1: a carriage return that does not end the line, which compilers read as a line end");
+  /* Other bytes with the same problem: no new message. */
+  write_file(path, "a\rbc\n");
+  expect(__LINE__, "three\n\n", 4,
+         ":1: a carriage return that does not end the line, which compilers read as a line end");
   replace_file("ok\nx\\ty\n");
   expect(__LINE__, "three\n\n", 4,
          ":2: a backslash outside double quotes that does not end the line, which compilers read as an escape");
@@ -157,7 +161,8 @@ int main(int argc, char** argv) {
   expect_map(__LINE__, 0, NULL, 0);
 
   fflush(stderr);
-  log_file = fopen(log_path, "rb");
+  /* Text mode: a Windows build writes its messages with CR LF. */
+  log_file = fopen(log_path, "r");
   log_size = log_file == NULL ? 0 : fread(log, 1, sizeof log - 1, log_file);
   log[log_size] = '\0';
   snprintf(expected_log, sizeof expected_log,
