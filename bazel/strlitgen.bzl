@@ -258,12 +258,21 @@ def _table_sources_impl(ctx):
     args = ctx.actions.args()
     args.add_all(["table", ctx.outputs.header, ctx.outputs.source, source_dir, build_dir, base])
     args.add_all(info.srcs)
+
+    # A live table's source names each file by its path with the symbolic
+    # links resolved: the sandbox's links lead to the workspace, where the
+    # program finds the file when it runs. That path is no input of the
+    # action, so no cache may hand one checkout's table to another, and no
+    # remote machine may write it.
+    requirements = {"no-cache": "1", "no-remote": "1"} if ctx.attr.live else {}
     ctx.actions.run(
         executable = ctx.executable._strlitgen_build,
         arguments = [args],
+        inputs = info.srcs,
         outputs = [ctx.outputs.header, ctx.outputs.source],
         mnemonic = "StrlitgenTable",
         progress_message = "strlitgen: the table %s" % ctx.label,
+        execution_requirements = requirements,
     )
 
 _strlitgen_table_sources = rule(
@@ -271,6 +280,7 @@ _strlitgen_table_sources = rule(
     attrs = {
         "embed": attr.label(mandatory = True, providers = [StrlitgenInfo]),
         "base": attr.string(),
+        "live": attr.bool(),
         "header": attr.output(mandatory = True),
         "source": attr.output(mandatory = True),
         "_strlitgen_build": attr.label(
@@ -281,22 +291,53 @@ _strlitgen_table_sources = rule(
     },
 )
 
-def strlitgen_table(name, embed, base = "", **kwargs):
+def _strlitgen_live_flag_impl(ctx):
+    return []
+
+strlitgen_live_flag = rule(
+    implementation = _strlitgen_live_flag_impl,
+    build_setting = config.bool(flag = True),
+    doc = "Whether strlitgen_table's live_modes make live tables; true unless set false.",
+)
+
+_COMPILATION_MODES = ["dbg", "fastbuild", "opt"]
+
+def _in_live_modes(live_modes, live, embedded):
+    # live in the compilation modes of live_modes, while
+    # @strlitgen//bazel:live allows it; embedded elsewhere.
+    for mode in live_modes:
+        if mode not in _COMPILATION_MODES:
+            fail("strlitgen_table: live_modes takes compilation modes (%s), not %r" %
+                 (", ".join(_COMPILATION_MODES), mode))
+    branches = {str(Label("//bazel:live_" + mode)): live for mode in live_modes}
+    branches["//conditions:default"] = embedded
+    return select(branches)
+
+def strlitgen_table(name, embed, base = "", live_modes = [], **kwargs):
     """A cc_library with `embed`'s texts by name, as strlitgen_generate(TABLE) gives them.
 
     Its header, included as "<name>.h", declares <name>_count, the arrays
-    <name>_names, <name>_texts and <name>_lengths that nvrtcCreateProgram and
-    clCompileProgram take, and <name>_find(). A text's name in the table
-    (the name a kernel's #include gives it) is its file's path below the
-    folder `base` of `embed`'s package in the source tree. strlitgen-build
-    writes both files, and stops at a name that cannot begin C names or a
-    file outside `base`. Other arguments (visibility, tags) go to the
-    cc_library.
+    <name>_names, <name>_texts and <name>_lengths that nvrtcCreateProgram
+    and clCompileProgram take, <name>_find(), and the lookups of live texts,
+    <name>_text() and the rest. A text's name in the table (the name a
+    kernel's #include gives it) is its file's path below the folder `base`
+    of `embed`'s package in the source tree. strlitgen-build writes both
+    files, and stops at a name that cannot begin C names or a file outside
+    `base`.
+
+    In the compilation modes that `live_modes` names (["dbg"] for `-c dbg`)
+    the table is live: its source is compiled with STRLITGEN_LIVE and linked
+    with @strlitgen//:strlitgen_live, and reads each text again from its
+    file in the workspace when the file changes, while the program runs.
+    Elsewhere, and in every mode with --@strlitgen//bazel:live=false, it
+    holds the embedded texts alone, no path, and opens no file. Other
+    arguments (visibility, tags) go to the cc_library.
     """
     _strlitgen_table_sources(
         name = name + "_sources",
         embed = embed,
         base = base,
+        live = _in_live_modes(live_modes, True, False),
         header = name + "/" + name + ".h",
         source = name + "/" + name + ".c",
     )
@@ -306,7 +347,8 @@ def strlitgen_table(name, embed, base = "", **kwargs):
         srcs = [name + "/" + name + ".c"],
         hdrs = [name + "/" + name + ".h"],
         strip_include_prefix = "/" + (package + "/" if package else "") + name,
-        deps = [embed],
+        local_defines = _in_live_modes(live_modes, ["STRLITGEN_LIVE"], []),
+        deps = [embed] + _in_live_modes(live_modes, [Label("//:strlitgen_live")], []),
         **kwargs
     )
 

@@ -216,7 +216,13 @@ int table_job(const arguments& a) {
     std::string content;
     if (!read_file(file, content)) return error(cannot_read, file, {});
     file_text text = read_file_text(content);
-    entries.push_back({include, *name, file.u8string(), std::move(text.joined), text.lines});
+    // A live program opens the file where the build's link leads (Bazel's
+    // sandbox links each input to the workspace), as the sandbox is gone
+    // when it runs.
+    std::error_code ec;
+    const fs::path real = fs::canonical(file, ec);
+    if (ec) return error(cannot_read, file, {});
+    entries.push_back({include, *name, real.u8string(), std::move(text.joined), text.lines});
   }
   if (const int status = write_if_changed(header, table_header(table, entries.size()))) return status;
   return write_if_changed(source, table_source(table, entries));

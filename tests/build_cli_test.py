@@ -292,9 +292,26 @@ class Table(BuildTest):
         # Lines 1 and 2 end joined; the text has two lines, "abc" and the empty one.
         self.assertIn(b"static const unsigned long text_0_joined[] = {1, 2, 0, 2};\n", source)
         path = self.path("src/kernels/offset.h")
-        escaped = b"".join(b"\\x%02x" % byte for byte in os.path.abspath(path).encode())
+        escaped = b"".join(b"\\x%02x" % byte for byte in os.path.realpath(path).encode())
         self.assertIn(b"#ifdef STRLITGEN_LIVE\nstatic const char* const t_paths[] = {\n  \"" + escaped + b"\",\n",
                       source)
+
+    def test_live_path_where_links_lead(self):
+        # As in Bazel's sandbox: the base folder's file is a link into a
+        # linked folder; the live path is the file there, the names stay.
+        if ARGS.windows:
+            self.skipTest("making symbolic links takes a privilege on Windows")
+        self.make_texts()
+        os.makedirs(self.path("workspace/real"))
+        self.write("workspace/real/k.h", b"k\n")
+        os.symlink(self.path("workspace/real"), self.path("workspace/linked"))
+        os.symlink(self.path("workspace/linked/k.h"), self.path("src/kernels/k.h"))
+        self.check(self.table(files=["src/kernels/k.h"]), 0, b"")
+        source = self.contents("build/t.c")
+        real = os.path.realpath(self.path("workspace/real/k.h")).encode()
+        self.assertIn(b"  \"" + b"".join(b"\\x%02x" % byte for byte in real) + b"\",\n", source)
+        self.assertIn(b'#include "kernels/k.h.inc"\n', source)
+        self.assertIn(b"  \"" + b"".join(b"\\x%02x" % byte for byte in b"k.h") + b"\",\n", source)
 
     def test_output_no_include_can_name(self):
         if ARGS.windows:
