@@ -384,10 +384,8 @@ function(strlitgen_generate)
   endif()
   _strlitgen_engine(engine)
   # An output's name is the path below the current source or binary
-  # directory, whichever holds it more closely (a build tree often lies in
-  # the source tree), else the file name. The paths are absolute and
-  # normalized: comparing their heads is cmake_path(IS_PREFIX) at a fraction
-  # of its cost.
+  # directory that holds it more closely, else the file name. The paths are
+  # normalized: comparing heads costs a fraction of cmake_path(IS_PREFIX).
   string(REGEX REPLACE "([^/])$" "\\1/" source_base "${CMAKE_CURRENT_SOURCE_DIR}")
   string(REGEX REPLACE "([^/])$" "\\1/" binary_base "${CMAKE_CURRENT_BINARY_DIR}")
   foreach(list IN ITEMS inputs source_inputs generated_inputs names outputs)
