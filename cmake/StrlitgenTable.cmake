@@ -1,7 +1,12 @@
 # strlitgen_generate(... TABLE <name> [TABLE_BASE <dir>]): the call's texts by
-# their names below TABLE_BASE, as a kernel's #include writes them, in arrays
-# that nvrtcCreateProgram and clCompileProgram take (strlitgen-build's table
-# job writes <OUTPUT_DIR>/<name>.h and a source compiled into the target).
+# name, in <OUTPUT_DIR>/<name>.h and a source compiled into the target,
+# written by strlitgen-build's table job: <name>_count, and the arrays <name>_names,
+# <name>_texts and <name>_lengths in the order of FILES, as nvrtcCreateProgram
+# (headers, includeNames) and clCompileProgram (header_include_names) take
+# them; <name>_find() looks a text up by its name. A file's include name is
+# its path relative to TABLE_BASE (relative to the current source directory,
+# which it defaults to), as a kernel's #include writes it.
+# Included by StrlitgenGenerate.cmake.
 
 include_guard(GLOBAL)
 
