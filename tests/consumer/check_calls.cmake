@@ -4,9 +4,30 @@
 #
 # cmake -DCASE=<name> -DSOURCE_DIR=... -DWORK_DIR=... -DTOOL=<a strlitgen binary>
 #       -DENGINE=<a strlitgen-build binary> -DGENERATOR=... -P check_calls.cmake
+#
+# Finding out what the C and C++ compilers are takes most of a small
+# project's configuration, and is no part of what a case checks: CASE
+# unset configures one project of both languages in WORK_DIR/platform, once
+# for all the cases, and each case's build folder starts with what that one
+# found. (Without it, as with another CMake, a case finds out for itself.)
 
 cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/calls.cmake")
+
+set(platform "${WORK_DIR}/platform")
+if(NOT DEFINED CASE)
+  file(REMOVE_RECURSE "${platform}")
+  file(WRITE "${platform}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.20)
+project(platform LANGUAGES C CXX)
+")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S "${platform}" -B "${platform}/build"
+                          -G "${GENERATOR}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the compilers' project did not configure:\n${out}")
+  endif()
+  return()
+endif()
 
 # A case whose name ends in _cxx is a project of C++ alone.
 set(language C)
@@ -48,7 +69,17 @@ file(WRITE "${dir}/../outside/b/x.frag" "b")
 file(WRITE "${dir}/sub/CMakeLists.txt" "strlitgen_generate(TARGET app FILES ../present.txt)\n")
 string(REPLACE "@source@" "${SOURCE_DIR}" calls "${calls}")
 file(WRITE "${dir}/CMakeLists.txt" "${prologue}\n${calls}\n")
+# CMake keeps a build folder's platform files, rather than finding out
+# again, once its cache says they are there.
+set(platform_args "")
+set(platform_files "${platform}/build/CMakeFiles/${CMAKE_VERSION}")
+if(EXISTS "${platform_files}/CMakeCXXCompiler.cmake")
+  file(COPY "${platform_files}/" DESTINATION "${dir}/build/CMakeFiles/${CMAKE_VERSION}"
+       FILES_MATCHING PATTERN "*.cmake" PATTERN "Compiler*" EXCLUDE)
+  set(platform_args -DCMAKE_PLATFORM_INFO_INITIALIZED=1)
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" -G "${GENERATOR}"
+                        ${platform_args}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 set(configured ${status})
 if(expect MATCHES "^(built|stops)$" AND status EQUAL 0)
