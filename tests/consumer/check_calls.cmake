@@ -5,14 +5,13 @@
 # cmake -DCASE=<name> -DSOURCE_DIR=... -DWORK_DIR=... -DTOOL=<a strlitgen binary>
 #       -DENGINE=<a strlitgen-build binary> -DGENERATOR=... -P check_calls.cmake
 #
-# Finding out what the C and C++ compilers are takes most of a small
-# project's configuration, and is no part of what a case checks: CASE
-# unset configures one project of both languages in WORK_DIR/platform, once
-# for all the cases, and each case's build folder starts with what that one
-# found. (Without it, as with another CMake, a case finds out for itself.)
+# Without CASE, it configures a project of C and C++ in WORK_DIR/platform,
+# once for all the cases, whose compilers each case's build starts with
+# (reuse_platform); a case run without it finds them out for itself.
 
 cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/calls.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
 
 set(platform "${WORK_DIR}/platform")
 if(NOT DEFINED CASE)
@@ -69,15 +68,7 @@ file(WRITE "${dir}/../outside/b/x.frag" "b")
 file(WRITE "${dir}/sub/CMakeLists.txt" "strlitgen_generate(TARGET app FILES ../present.txt)\n")
 string(REPLACE "@source@" "${SOURCE_DIR}" calls "${calls}")
 file(WRITE "${dir}/CMakeLists.txt" "${prologue}\n${calls}\n")
-# CMake keeps a build folder's platform files, rather than finding out
-# again, once its cache says they are there.
-set(platform_args "")
-set(platform_files "${platform}/build/CMakeFiles/${CMAKE_VERSION}")
-if(EXISTS "${platform_files}/CMakeCXXCompiler.cmake")
-  file(COPY "${platform_files}/" DESTINATION "${dir}/build/CMakeFiles/${CMAKE_VERSION}"
-       FILES_MATCHING PATTERN "*.cmake" PATTERN "Compiler*" EXCLUDE)
-  set(platform_args -DCMAKE_PLATFORM_INFO_INITIALIZED=1)
-endif()
+reuse_platform("${platform}/build" "${dir}/build")
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" -G "${GENERATOR}"
                         ${platform_args}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
