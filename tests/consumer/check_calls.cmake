@@ -4,9 +4,29 @@
 #
 # cmake -DCASE=<name> -DSOURCE_DIR=... -DWORK_DIR=... -DTOOL=<a strlitgen binary>
 #       -DENGINE=<a strlitgen-build binary> -DGENERATOR=... -P check_calls.cmake
+#
+# Without CASE, it configures a project of C and C++ in WORK_DIR/platform,
+# once for all the cases, whose compilers each case's build starts with
+# (reuse_platform); a case run without it finds them out for itself.
 
 cmake_minimum_required(VERSION 3.20)
 include("${CMAKE_CURRENT_LIST_DIR}/calls.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/helpers.cmake")
+
+set(platform "${WORK_DIR}/platform")
+if(NOT DEFINED CASE)
+  file(REMOVE_RECURSE "${platform}")
+  file(WRITE "${platform}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.20)
+project(platform LANGUAGES C CXX)
+")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S "${platform}" -B "${platform}/build"
+                          -G "${GENERATOR}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the compilers' project did not configure:\n${out}")
+  endif()
+  return()
+endif()
 
 # A case whose name ends in _cxx is a project of C++ alone.
 set(language C)
@@ -48,7 +68,9 @@ file(WRITE "${dir}/../outside/b/x.frag" "b")
 file(WRITE "${dir}/sub/CMakeLists.txt" "strlitgen_generate(TARGET app FILES ../present.txt)\n")
 string(REPLACE "@source@" "${SOURCE_DIR}" calls "${calls}")
 file(WRITE "${dir}/CMakeLists.txt" "${prologue}\n${calls}\n")
+reuse_platform("${platform}/build" "${dir}/build")
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" -G "${GENERATOR}"
+                        ${platform_args}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 set(configured ${status})
 if(expect MATCHES "^(built|stops)$" AND status EQUAL 0)

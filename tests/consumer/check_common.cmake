@@ -1,12 +1,21 @@
 # Included by check_consumer.cmake for ROUTE=common: what does not depend on
 # the generator, built once with an installed strlitgen.
 
+# Each project after the first starts with the compilers that the one before
+# found (reuse_platform), so that C and C++ are each found out once.
+set(last_build "")
+macro(configure_project source build)
+  reuse_platform("${last_build}" "${build}")
+  run(${CMAKE_COMMAND} -S "${source}" -B "${build}" ${consumer_args} ${platform_args} ${ARGN})
+  set(last_build "${build}")
+endmacro()
+
 # Copies a project of this folder into the work folder, sets `project` to it,
 # and configures and builds it.
 macro(build_project name)
   set(project "${WORK_DIR}/${name}")
   file(COPY "${CMAKE_CURRENT_LIST_DIR}/${name}/" DESTINATION "${project}")
-  run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
+  configure_project("${project}" "${project}/build")
   run(${CMAKE_COMMAND} --build "${project}/build")
 endmacro()
 
@@ -42,7 +51,7 @@ run(${CMAKE_CTEST_COMMAND} --test-dir "${project}/build" -C Debug --output-on-fa
 # A C-only project: its check program is C.
 set(project "${WORK_DIR}/check_project_c")
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/check_project_c/" DESTINATION "${project}")
-run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" ${consumer_args})
+configure_project("${project}" "${project}/build")
 run(${CMAKE_COMMAND} --build "${project}/build")
 set(tab "${project}/kernels/tab.cl")
 expect_ctest_failure("${project}/build"
@@ -68,8 +77,7 @@ set(project "${WORK_DIR}/output_dirs")
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/output_dirs/" DESTINATION "${project}")
 file(GLOB_RECURSE before RELATIVE "${project}" "${project}/*")
 set(absolute "${WORK_DIR}/absolute_output")
-run(${CMAKE_COMMAND} -S "${project}" -B "${WORK_DIR}/output_dirs_build" ${consumer_args}
-    -DABSOLUTE_OUTPUT_DIR=${absolute})
+configure_project("${project}" "${WORK_DIR}/output_dirs_build" -DABSOLUTE_OUTPUT_DIR=${absolute})
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/output_dirs_build")
 foreach(output "${WORK_DIR}/output_dirs_build/gen/relative/text.txt.inc"
                "${absolute}/text.txt.inc")
@@ -108,7 +116,8 @@ include(\"${PREFIX}/lib/cmake/strlitgen/StrlitgenGenerate.cmake\")
 ")
 set(project "${WORK_DIR}/mapped")
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/output_dirs/" DESTINATION "${project}")
-run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" -G Ninja
+reuse_platform("${last_build}" "${project}/build")
+run(${CMAKE_COMMAND} -S "${project}" -B "${project}/build" -G Ninja ${platform_args}
     -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -Dstrlitgen_DIR=${package} -DCMAKE_BUILD_TYPE=Debug
     -DCMAKE_MAP_IMPORTED_CONFIG_DEBUG=Release -DABSOLUTE_OUTPUT_DIR=${project}/absolute_output)
 run(${CMAKE_COMMAND} --build "${project}/build" -v)
