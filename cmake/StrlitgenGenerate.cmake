@@ -324,7 +324,7 @@ function(strlitgen_generate)
   set(multi_value_keywords FILES LIVE_CONFIGS)
   cmake_parse_arguments(PARSE_ARGV 0 arg "${options}" "${one_value_keywords}"
                         "${multi_value_keywords}")
-  set(keywords TARGET ${multi_value_keywords} ${one_value_keywords} ${options})
+  set(keywords TARGET FILES ${one_value_keywords} ${options} LIVE_CONFIGS)
   list(REMOVE_DUPLICATES keywords)
   string(REPLACE ";" ", " keyword_list "The keywords are ${keywords}.")
   if(arg_UNPARSED_ARGUMENTS)

@@ -14,10 +14,10 @@ add_executable(later main.c)|there is no target named 'later' (define it, with a
   "directory_in_files|error|strlitgen_generate(TARGET app FILES sub)|sub is a directory"
   # A word that is no file and resembles a keyword is taken for it, whatever
   # its case; other words stay file names.
-  "stray_argument|error|strlitgen_generate(TARGET app OUTPUT dir FILES present.txt)|unknown arguments: OUTPUT dir (OUTPUT looks like OUTPUT_DIR). The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY"
-  "misspelled_files|error|strlitgen_generate(TARGET app FILE present.txt)|unknown arguments: FILE present.txt (FILE looks like FILES). The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY"
+  "stray_argument|error|strlitgen_generate(TARGET app OUTPUT dir FILES present.txt)|unknown arguments: OUTPUT dir (OUTPUT looks like OUTPUT_DIR). The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY, LIVE, LIVE_CONFIGS"
+  "misspelled_files|error|strlitgen_generate(TARGET app FILE present.txt)|unknown arguments: FILE present.txt (FILE looks like FILES). The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY, LIVE, LIVE_CONFIGS"
   "unknown_word|error|strlitgen_generate(TARGET app FILES present.txt QUIET)|no such file: QUIET"
-  "misspelled_check|error|strlitgen_generate(TARGET app FILES present.txt CHEK)|CHEK, among FILES, is no file and looks like the keyword CHECK misspelled. The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY"
+  "misspelled_check|error|strlitgen_generate(TARGET app FILES present.txt CHEK)|CHEK, among FILES, is no file and looks like the keyword CHECK misspelled. The keywords are TARGET, FILES, OUTPUT_DIR, OUT_VAR, TABLE, TABLE_BASE, CHECK, ARRAY, LIVE, LIVE_CONFIGS"
   "misspelled_output_dir|error|strlitgen_generate(TARGET app FILES present.txt OUTPUTDIR gen)|OUTPUTDIR, among FILES, is no file and looks like the keyword OUTPUT_DIR misspelled"
   "misspelled_out_var|error|strlitgen_generate(TARGET app FILES present.txt out_vars made)|out_vars, among FILES, is no file and looks like the keyword OUT_VAR misspelled"
   "misspelled_target|error|strlitgen_generate(TARGETS app FILES present.txt)|unknown arguments: TARGETS app (TARGETS looks like TARGET)"
@@ -40,6 +40,37 @@ strlitgen_generate(TARGET app FILES \"a\${semicolon}b.txt\")|b.txt: CMake cannot
   "unquoted_empty_out_var|error|strlitgen_generate(TARGET app FILES present.txt OUT_VAR \${unset})|strlitgen_generate: OUT_VAR is given an empty value"
   "table_name_not_c|stops|strlitgen_generate(TARGET app FILES present.txt TABLE 9x)|strlitgen-build: The header is NAME.h, and NAME begins the table's C names: letters, digits and '_', no digit first: @dir@/build/strlitgen/app/9x.h"
   "table_base_alone|error|strlitgen_generate(TARGET app FILES present.txt TABLE_BASE sub)|TABLE_BASE goes with TABLE <name>"
+  # Live tables: per call (LIVE, LIVE_CONFIGS) or for the project
+  # (STRLITGEN_LIVE), the table's source compiled with STRLITGEN_LIVE and the
+  # live library linked only in those configurations. The program, run after
+  # its build, says which it got.
+  "live_alone|error|strlitgen_generate(TARGET app FILES present.txt LIVE)|LIVE goes with TABLE <name>, by whose names the program looks its live texts up"
+  "live_configs_alone|error|strlitgen_generate(TARGET app FILES present.txt LIVE_CONFIGS Debug)|LIVE goes with TABLE <name>"
+  "live_debug|built|set(CMAKE_BUILD_TYPE Debug)
+file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/live.c [[#include <stdio.h>
+#include \"t.h\"
+int main(void) { printf(\"live %d, %s\\n\", t_is_live(), t_file(\"present.txt\"))\; return 0\; }
+]])
+add_executable(user live.c)
+strlitgen_generate(TARGET user FILES present.txt TABLE t LIVE)
+add_custom_command(TARGET user POST_BUILD COMMAND user)|live 1, @dir@/present.txt"
+  "live_other_config|built|set(CMAKE_BUILD_TYPE Debug)
+file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/live.c [[#include <stdio.h>
+#include \"t.h\"
+int main(void) { printf(\"live %d, %s\\n\", t_is_live(), t_file(\"present.txt\"))\; return 0\; }
+]])
+add_executable(user live.c)
+strlitgen_generate(TARGET user FILES present.txt TABLE t LIVE_CONFIGS RelWithDebInfo)
+add_custom_command(TARGET user POST_BUILD COMMAND user)|live 0, present.txt"
+  "live_project|built|set(CMAKE_BUILD_TYPE Debug)
+set(STRLITGEN_LIVE ON)
+file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/live.c [[#include <stdio.h>
+#include \"t.h\"
+int main(void) { printf(\"live %d, %s\\n\", t_is_live(), t_file(\"present.txt\"))\; return 0\; }
+]])
+add_executable(user live.c)
+strlitgen_generate(TARGET user FILES present.txt TABLE t)
+add_custom_command(TARGET user POST_BUILD COMMAND user)|live 1, @dir@/present.txt"
   "outside_table_base|stops|strlitgen_generate(TARGET app FILES present.txt TABLE t TABLE_BASE sub)|strlitgen-build: Not below the table's base folder, so it has no name in the table: @dir@/present.txt"
   # The array form, cut by strlitgen-build while the target builds.
   # A project of C++ alone compiles the table's source as C++.

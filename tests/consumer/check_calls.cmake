@@ -3,7 +3,8 @@
 # configures and says what is expected.
 #
 # cmake -DCASE=<name> -DSOURCE_DIR=... -DWORK_DIR=... -DTOOL=<a strlitgen binary>
-#       -DENGINE=<a strlitgen-build binary> -DGENERATOR=... -P check_calls.cmake
+#       -DENGINE=<a strlitgen-build binary> -DLIVE=<the live library>
+#       -DGENERATOR=... -P check_calls.cmake
 #
 # Without CASE, it configures a project of C and C++ in WORK_DIR/platform,
 # once for all the cases, whose compilers each case's build starts with
@@ -43,6 +44,10 @@ add_executable(strlitgen::strlitgen IMPORTED)
 set_target_properties(strlitgen::strlitgen PROPERTIES IMPORTED_LOCATION \"${TOOL}\")
 add_executable(strlitgen::strlitgen-build IMPORTED)
 set_target_properties(strlitgen::strlitgen-build PROPERTIES IMPORTED_LOCATION \"${ENGINE}\")
+add_library(strlitgen::live STATIC IMPORTED)
+set_target_properties(strlitgen::live PROPERTIES IMPORTED_LOCATION \"${LIVE}\"
+  INTERFACE_INCLUDE_DIRECTORIES \"${SOURCE_DIR}/src/live\" IMPORTED_LINK_INTERFACE_LANGUAGES CXX
+  INTERFACE_LINK_LIBRARIES \"\\$<\\$<LINK_LANGUAGE:C>:stdc++>\")
 add_executable(app ${main})
 ")
 
