@@ -6,13 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace {
+#include "repeat.hpp"
 
-std::string repeat(std::string_view piece, std::size_t times) {
-  std::string text;
-  for (std::size_t i = 0; i < times; ++i) text += piece;
-  return text;
-}
+namespace {
 
 // strlitgen's line for a body: the body between double quotes.
 std::string in_quotes(std::string_view body) { return "\"" + std::string(body) + "\""; }

@@ -8,13 +8,9 @@
 
 #include "limits_list.hpp"
 
-namespace {
+#include "repeat.hpp"
 
-std::string repeat(std::string_view piece, std::size_t times) {
-  std::string text;
-  for (std::size_t i = 0; i < times; ++i) text += piece;
-  return text;
-}
+namespace {
 
 struct measure_case {
   const char* name;
