@@ -4,6 +4,7 @@
 #
 # cmake -DCASE=<name> -DSOURCE_DIR=... -DWORK_DIR=... -DTOOL=<a strlitgen binary>
 #       -DENGINE=<a strlitgen-build binary> -DLIVE=<the live library>
+#       -DLIVE_LINK_OPTIONS=<the link options it needs>
 #       -DGENERATOR=... -P check_calls.cmake
 #
 # Without CASE, it configures a project of C and C++ in WORK_DIR/platform,
@@ -36,6 +37,8 @@ if(CASE MATCHES "_cxx$")
   set(language CXX)
   set(main main.cpp)
 endif()
+# A library built under sanitizers needs their runtimes where it is linked.
+separate_arguments(live_link_options NATIVE_COMMAND "${LIVE_LINK_OPTIONS}")
 set(prologue "
 cmake_minimum_required(VERSION 3.20)
 project(call LANGUAGES ${language})
@@ -47,7 +50,8 @@ set_target_properties(strlitgen::strlitgen-build PROPERTIES IMPORTED_LOCATION \"
 add_library(strlitgen::live STATIC IMPORTED)
 set_target_properties(strlitgen::live PROPERTIES IMPORTED_LOCATION \"${LIVE}\"
   INTERFACE_INCLUDE_DIRECTORIES \"${SOURCE_DIR}/src/live\" IMPORTED_LINK_INTERFACE_LANGUAGES CXX
-  INTERFACE_LINK_LIBRARIES \"\\$<\\$<LINK_LANGUAGE:C>:stdc++>\")
+  INTERFACE_LINK_LIBRARIES \"\\$<\\$<LINK_LANGUAGE:C>:stdc++>\"
+  INTERFACE_LINK_OPTIONS \"${live_link_options}\")
 add_executable(app ${main})
 ")
 
