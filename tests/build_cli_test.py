@@ -67,6 +67,12 @@ class BuildTest(unittest.TestCase):
     def path(self, name):
         return os.path.join(self.dir, name)
 
+    def absolute(self, name):
+        """The file's whole path, links resolved, as the program names it: under
+        wine, on the drive Z: that holds the root."""
+        path = os.path.realpath(self.path(name))
+        return "Z:" + path.replace("/", "\\") if ARGS.windows else path
+
     def write(self, name, data, time=None):
         with open(self.path(name), "wb") as f:
             f.write(data)
@@ -281,7 +287,7 @@ class Table(BuildTest):
         # The table reads each file for its line map.
         self.make_texts()
         self.check(self.table(files=["src/kernels/offset.h", "src/kernels/gone.h"]), 1,
-                   b"strlitgen-build: Can not read from: " + self.path("src/kernels/gone.h").encode() + b"\n")
+                   b"strlitgen-build: Can not read from: " + self.absolute("src/kernels/gone.h").encode() + b"\n")
         self.assertEqual(os.listdir(self.path("build")), [])
 
     def test_line_maps_and_paths(self):
@@ -291,8 +297,7 @@ class Table(BuildTest):
         source = self.contents("build/t.c")
         # Lines 1 and 2 end joined; the text has two lines, "abc" and the empty one.
         self.assertIn(b"static const unsigned long text_0_joined[] = {1, 2, 0, 2};\n", source)
-        path = self.path("src/kernels/offset.h")
-        escaped = b"".join(b"\\x%02x" % byte for byte in os.path.realpath(path).encode())
+        escaped = b"".join(b"\\x%02x" % byte for byte in self.absolute("src/kernels/offset.h").encode())
         self.assertIn(b"#ifdef STRLITGEN_LIVE\nstatic const char* const t_paths[] = {\n  \"" + escaped + b"\",\n",
                       source)
 
