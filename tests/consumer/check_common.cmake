@@ -1,9 +1,9 @@
 # Included by check_consumer.cmake for ROUTE=common: what does not depend on
 # the generator, built once with an installed strlitgen.
 
-# Each project after the first starts with the compilers that the one before
-# found (reuse_platform), so that C and C++ are each found out once.
-set(last_build "")
+# Each project starts with the compilers that the one before found, the first
+# with those of the build under test (reuse_platform).
+set(last_build "${BUILD_DIR}")
 macro(configure_project source build)
   reuse_platform("${last_build}" "${build}")
   run(${CMAKE_COMMAND} -S "${source}" -B "${build}" ${consumer_args} ${platform_args} ${ARGN})

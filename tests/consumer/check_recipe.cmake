@@ -84,7 +84,8 @@ if(RECIPE STREQUAL "fetchcontent")
   run(${git} checkout -q -b main)
   run(${git} add -A)
   run(${git} commit -q -m "the checkout under test")
-  run(${CMAKE_COMMAND} -S "${src}" -B "${WORK_DIR}/build" -G Ninja
+  reuse_platform("${BUILD_DIR}" "${WORK_DIR}/build")
+  run(${CMAKE_COMMAND} -S "${src}" -B "${WORK_DIR}/build" -G Ninja ${platform_args}
       "-DSTRLITGEN_GIT_REPOSITORY=file://${repository}")
   if(NOT EXISTS "${WORK_DIR}/build/_deps/strlitgen-src/.git")
     message(FATAL_ERROR "FetchContent did not clone the repository:\n${out}")
