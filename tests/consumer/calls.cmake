@@ -199,6 +199,10 @@ strlitgen_generate(TARGET app FILES present.txt CHECK)
 get_directory_property(tests TESTS)
 list(JOIN tests \" \" tests)
 message(STATUS \"tests: \${tests}\")|-- tests: strlitgen_check_app:present.txt strlitgen_check_app:present.txt:build --"
+  # A style tool that the project sets does not run on the check's program.
+  "check_without_style_tools|built|enable_testing()
+set(CMAKE_C_CLANG_TIDY false)
+strlitgen_generate(TARGET app FILES present.txt CHECK)|Linking C executable strlitgen_check_app"
   "check_cross_without_emulator|ok|enable_language(CXX)
 enable_testing()
 set(CMAKE_CROSSCOMPILING ON)
