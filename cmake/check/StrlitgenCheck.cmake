@@ -54,10 +54,8 @@ function(_strlitgen_add_check target inputs names output_dir array)
   target_compile_options("${name}_compare" PRIVATE
                          "$<IF:$<${core_language}_COMPILER_ID:MSVC>,/W0,-w>")
   target_compile_definitions("${name}_compare" PRIVATE _CRT_SECURE_NO_WARNINGS)
-  if(WIN32)
-    # For the command line in UTF-8.
-    target_link_libraries("${name}_compare" INTERFACE shell32)
-  endif()
+  # For the command line in UTF-8.
+  target_link_libraries("${name}_compare" INTERFACE "$<$<PLATFORM_ID:Windows>:shell32>")
 
   # The target's usage requirements, which take in those of the libraries it
   # links; not the libraries, whose objects could bring a main().
