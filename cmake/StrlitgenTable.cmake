@@ -9,20 +9,16 @@
 # each text's line map and, in the live configurations passed after
 # header_dir, reads the files again when they change (strlitgen::live); the
 # other configurations' objects hold no path and open no file.
-# Included by StrlitgenGenerate.cmake.
 
 include_guard(GLOBAL)
 
-# The table's files go into header_dir, and are written by strlitgen-build
-# when the target builds.
 function(_strlitgen_add_table target table base inputs header_dir)
+  # An empty base is the current source directory.
   get_filename_component(base "${base}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   set(header "${header_dir}/${table}.h")
   get_property(made GLOBAL PROPERTY "_strlitgen_table:${header}" SET)
-  if(made)
-    message(FATAL_ERROR "strlitgen_generate: two calls make the table ${header}; "
-                        "give each table a name of its own")
-  endif()
+  _strlitgen_stop_if(made MESSAGE "two calls make the table ${header}; give each table a name "
+    "of its own")
   set_property(GLOBAL PROPERTY "_strlitgen_table:${header}" ON)
   # The source in C where the project has C, else in C++, which it also is.
   set(source "${header_dir}/${table}.c")
@@ -45,10 +41,8 @@ function(_strlitgen_add_table target table base inputs header_dir)
     "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-Wno-overlength-strings>")
   target_include_directories("${target}" PRIVATE "${header_dir}")
   if(ARGN)
-    if(NOT TARGET strlitgen::live)
-      message(FATAL_ERROR "strlitgen_generate: LIVE needs the library strlitgen::live, which "
-                          "strlitgen's package and its sources define; this one has none")
-    endif()
+    _strlitgen_stop_if(NOT TARGET strlitgen::live MESSAGE "LIVE needs the library "
+      "strlitgen::live, which strlitgen's package and its sources define; this one has none")
     list(JOIN ARGN "," configs)
     set(live "$<CONFIG:${configs}>")
     set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_DEFINITIONS "$<${live}:STRLITGEN_LIVE>")

@@ -21,6 +21,8 @@ add_executable(later main.c)|there is no target named 'later' (define it, with a
   "misspelled_output_dir|error|strlitgen_generate(TARGET app FILES present.txt OUTPUTDIR gen)|OUTPUTDIR, among FILES, is no file and looks like the keyword OUTPUT_DIR misspelled"
   "misspelled_out_var|error|strlitgen_generate(TARGET app FILES present.txt out_vars made)|out_vars, among FILES, is no file and looks like the keyword OUT_VAR misspelled"
   "misspelled_target|error|strlitgen_generate(TARGETS app FILES present.txt)|unknown arguments: TARGETS app (TARGETS looks like TARGET)"
+  "swapped_letters|error|strlitgen_generate(TRAGET app FILES present.txt)|unknown arguments: TRAGET app (TRAGET looks like TARGET)"
+  "inserted_letter|error|strlitgen_generate(TARGET app FILES present.txt CHECCK)|CHECCK, among FILES, is no file and looks like the keyword CHECK misspelled"
   "other_directory|error|add_subdirectory(sub)|call it in the directory that defines 'app'"
   "same_name_outside|error|strlitgen_generate(TARGET app FILES ../outside/a/x.frag ../outside/b/x.frag)|@work@/outside/b/x.frag and @work@/outside/a/x.frag would both be converted to @dir@/build/strlitgen/app/x.frag.inc. Give one of the calls its own OUTPUT_DIR"
   "shared_output_dir|error|add_executable(other main.c)
@@ -197,6 +199,10 @@ strlitgen_generate(TARGET app FILES present.txt CHECK)
 get_directory_property(tests TESTS)
 list(JOIN tests \" \" tests)
 message(STATUS \"tests: \${tests}\")|-- tests: strlitgen_check_app:present.txt strlitgen_check_app:present.txt:build --"
+  # A style tool that the project sets does not run on the check's program.
+  "check_without_style_tools|built|enable_testing()
+set(CMAKE_C_CLANG_TIDY false)
+strlitgen_generate(TARGET app FILES present.txt CHECK)|Linking C executable strlitgen_check_app"
   "check_cross_without_emulator|ok|enable_language(CXX)
 enable_testing()
 set(CMAKE_CROSSCOMPILING ON)
