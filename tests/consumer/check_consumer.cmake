@@ -156,6 +156,9 @@ expect_output("${program}" "${text}\n")
 if(ROUTE STREQUAL "subdirectory" AND EXISTS "${build}/strlitgen/tests")
   message(FATAL_ERROR "strlitgen's own tests were configured inside another project")
 endif()
+if(ROUTE STREQUAL "subdirectory" AND NOT EXISTS "${build}/strlitgen/CMakeFiles/strlitgen_core.dir/Unity")
+  message(FATAL_ERROR "strlitgen's targets were not compiled as one unit each in another project")
+endif()
 
 build_expecting("${build}" shaders/sky.frag OFF "nothing changed")
 
