@@ -1,10 +1,7 @@
-# strlitgen_generate(TARGET <target> FILES <file>... [OUTPUT_DIR <dir>]
-#                    [OUT_VAR <var>] [CHECK] [ARRAY]
-#                    [TABLE <name> [TABLE_BASE <dir>] [LIVE] [LIVE_CONFIGS <config>...]])
-#
-# Converts each file at build time into <OUTPUT_DIR>/<name>.inc, for the
-# target to include (docs/cmake.md). These files only wire strlitgen-build's
-# jobs (docs/strlitgen-build.md) into the build. LIVE: StrlitgenTable.cmake.
+# strlitgen_generate(TARGET <target> FILES <file>... [OUTPUT_DIR <dir>] [OUT_VAR <var>] [CHECK]
+#                    [ARRAY] [TABLE <name> [TABLE_BASE <dir>] [LIVE] [LIVE_CONFIGS <config>...]])
+# converts each file at build time into <OUTPUT_DIR>/<name>.inc (docs/cmake.md). These files only
+# wire strlitgen-build's jobs (docs/strlitgen-build.md) into the build.
 
 # Before anything else, so that an older CMake says this and not what fails.
 if(CMAKE_VERSION VERSION_LESS 3.20)
@@ -16,8 +13,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/check/StrlitgenCheck.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/StrlitgenLimits.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/StrlitgenTable.cmake")
 
-# Stops the configuration when the condition before MESSAGE, which names
-# variables and never their values, holds.
+# Stops the configuration when the condition before MESSAGE (variables' names, not values) holds.
 function(_strlitgen_stop_if)
   cmake_parse_arguments(PARSE_ARGV 0 stop "" "" MESSAGE)
   if(${stop_UNPARSED_ARGUMENTS})
@@ -54,8 +50,7 @@ function(_strlitgen_tool target config_suffix out_tool out_depends)
   else()
     _strlitgen_stop_if(NOT TARGET strlitgen::strlitgen MESSAGE "there is no strlitgen::strlitgen "
       "target; use find_package(strlitgen) or add_subdirectory() first")
-    # Per configuration, as CMAKE_MAP_IMPORTED_CONFIG_* maps it: the file
-    # compared is the file that runs.
+    # Per configuration, as CMAKE_MAP_IMPORTED_CONFIG_* maps it: the file compared is the one run.
     set(tool "$<TARGET_FILE:strlitgen::strlitgen>")
     get_target_property(imported strlitgen::strlitgen IMPORTED)
   endif()
@@ -66,10 +61,8 @@ function(_strlitgen_tool target config_suffix out_tool out_depends)
     return()
   endif()
 
-  # A reproducible package dates its files to its release, so another
-  # installed tool may look older. One step of the tree refreshes a copy of
-  # it and of strlitgen-build where the bytes differ, at every build, and
-  # the outputs depend on the copies.
+  # A reproducible package dates its files to its release, so another tool may look older. One step
+  # refreshes copies of it and strlitgen-build where their bytes differ; outputs depend on them.
   get_property(placement GLOBAL PROPERTY _strlitgen_placement)
   get_property(depends GLOBAL PROPERTY _strlitgen_tool_depends)
   if(NOT depends)
@@ -91,24 +84,16 @@ function(_strlitgen_tool target config_suffix out_tool out_depends)
       _strlitgen_comparison_target()
     endif()
     if(CMAKE_GENERATOR STREQUAL "Ninja")
-      # Outputs that depended on the copies would be out of date until the
-      # comparison had run, then cleared one by one: a pass over the tree at
-      # every build. So build.ninja depends on the copies, which Ninja
-      # brings up to date first: a changed program reconfigures, and the
-      # outputs depend on a stamp of the copies' hashes. The first copies
-      # are of the file the build will run as far as CMake can tell (a wrong
-      # guess costs a configuration), made without a process, which would
-      # cost a tenth of a small project's configure time.
+      # Outputs depending on the copies would be cleared one by one after the comparison, at every
+      # build. So build.ninja depends on the copies, which Ninja updates first (a changed program
+      # reconfigures), and the outputs on a stamp of their hashes. The first copies are made without
+      # a process (a tenth of a small configure) from CMake's guess of the program to run.
       string(TOUPPER "_${CMAKE_BUILD_TYPE}" config)
       string(REGEX REPLACE "^_$" "" config "${config}")
       set(hashes "")
       foreach(copy original program IN ZIP_LISTS depends originals programs)
         if(NOT EXISTS "${copy}" AND NOT CMAKE_CROSSCOMPILING)
-          get_target_property(imported strlitgen::${program} IMPORTED)
-          set(original "")
-          if(imported)
-            get_target_property(original strlitgen::${program} LOCATION${config})
-          endif()
+          get_target_property(original strlitgen::${program} LOCATION${config})
         endif()
         if(NOT EXISTS "${copy}" AND EXISTS "${original}")
           file(REMOVE_RECURSE "${dir}/guess")
@@ -129,15 +114,13 @@ function(_strlitgen_tool target config_suffix out_tool out_depends)
     set_property(GLOBAL PROPERTY _strlitgen_tool_depends "${depends}")
   endif()
   set(${out_depends} "${depends}" PARENT_SCOPE)
-  # Make builds each target's rules apart; Ninja Multi-Config runs the
-  # comparison for the configuration built.
+  # Make builds each target's rules apart; Ninja Multi-Config compares the configuration built.
   if(NOT CMAKE_GENERATOR STREQUAL "Ninja" AND NOT placement STREQUAL "end")
     add_dependencies("${target}" strlitgen_compare_tool)
   endif()
 endfunction()
 
-# strlitgen-build, in `out_engine`; when cross-compiling, one that runs on
-# the build host: beside the tool, or in its installation's libexec/strlitgen.
+# strlitgen-build; when cross-compiling, the host's: beside the tool or in its ../libexec/strlitgen.
 function(_strlitgen_engine out_engine)
   if(CMAKE_CROSSCOMPILING)
     if(NOT STRLITGEN_BUILD_EXECUTABLE)
@@ -162,8 +145,7 @@ endfunction()
 function(_strlitgen_comparison_target)
   get_property(copies GLOBAL PROPERTY _strlitgen_compare_copies)
   get_property(command GLOBAL PROPERTY _strlitgen_compare_command)
-  # Ninja prints a description, or else the command line; Make would start
-  # a process to print it.
+  # Ninja prints a description, or else the command line; Make would start a process to print it.
   set(description "")
   if(CMAKE_GENERATOR MATCHES "Ninja")
     set(description "strlitgen: comparing the installed tool with its copy")
@@ -172,19 +154,14 @@ function(_strlitgen_comparison_target)
     DEPENDS ${ARGN} BYPRODUCTS ${copies} COMMENT "${description}" VERBATIM)
 endfunction()
 
-# Where the steps that serve every call (the comparison, the measure
-# against MSVC's limits) go, decided at the first call. Make runs a target
-# at a cost of its own at every build (two runs of make, one of CMake, a
-# line), so with Make and the first call in the top directory they are
-# placed at its end (`end`): in the one calling target's build if it is
-# there. Otherwise each is a target of the tree (`apart`).
+# Where the steps serving every call (comparison, limits) go. Make runs a target at a cost of its
+# own (two makes, one CMake) at every build: with Make and the first call in the top directory they
+# go at its `end`, in its one calling target if alone; else each is a target (`apart`).
 function(_strlitgen_placement target)
   get_property(placement GLOBAL PROPERTY _strlitgen_placement)
   if(NOT placement)
-    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
     set(placement apart)
-    if(NOT CMAKE_GENERATOR MATCHES "Ninja" AND NOT multi_config
-       AND CMAKE_CURRENT_SOURCE_DIR STREQUAL CMAKE_SOURCE_DIR)
+    if(CMAKE_GENERATOR MATCHES "Make" AND CMAKE_CURRENT_SOURCE_DIR STREQUAL CMAKE_SOURCE_DIR)
       set(placement end)
     endif()
     set_property(GLOBAL PROPERTY _strlitgen_placement ${placement})
@@ -208,15 +185,13 @@ function(_strlitgen_finish)
   # With `apart`, there are none.
   get_property(users GLOBAL PROPERTY _strlitgen_users)
   list(REMOVE_DUPLICATES users)
-  list(LENGTH users count)
   set(user_dir "")
-  if(count EQUAL 1)
+  if(users AND NOT users MATCHES ";")
     get_target_property(user_dir "${users}" SOURCE_DIR)
   endif()
   if(user_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
     if(copies)
-      # Made at every build, after a file that never is; Make reads the
-      # copies' time stamps again after the command.
+      # Made at every build, after a file that never is; Make reads the copies' times after it.
       set(every_build "${CMAKE_BINARY_DIR}/CMakeFiles/strlitgen/every_build")
       add_custom_command(OUTPUT "${every_build}" COMMAND "" COMMENT "")
       set_source_files_properties("${every_build}" PROPERTIES SYMBOLIC ON)
@@ -239,28 +214,15 @@ function(_strlitgen_finish)
   endforeach()
 endfunction()
 
-# Writes `content` to `path` only when it differs, so that what depends on
-# the file is made again only then.
+# Writes `content` to `path` only when it differs, so that what depends on it is made only then.
 function(_strlitgen_write_if_changed path content)
   file(WRITE "${path}.new" "${content}")
   configure_file("${path}.new" "${path}" COPYONLY)
 endfunction()
 
-# A second input of an output's name would silently take the first's place.
-function(_strlitgen_claim output input)
-  get_property(owner GLOBAL PROPERTY "_strlitgen_output:${output}")
-  _strlitgen_stop_if(owner STREQUAL input MESSAGE "${input} is converted to ${output} by an "
-    "earlier call already; name it in one call only")
-  _strlitgen_stop_if(owner MESSAGE "${input} and ${owner} would both be converted to ${output}. "
-    "Give one of the calls its own OUTPUT_DIR, or move the file into the calling directory, "
-    "where it keeps its path.")
-  set_property(GLOBAL PROPERTY "_strlitgen_output:${output}" "${input}")
-endfunction()
-
-# The keyword that `word` most likely misspells, or "": case and underscores
-# aside, one that it equals but for one letter (CHEK, FILE, out_vars), for two
-# letters swapped in a long keyword (TRAGET), or for a cut tail of up to a
-# third of the keyword (OUTPUT). Words with a dot or a slash are file names.
+# The keyword that `word` likely misspells, or "": case and underscores aside, one it equals but for
+# one letter (CHEK, FILE, out_vars), two swapped letters in a long keyword (TRAGET), or a cut tail
+# of up to a third (OUTPUT). Words with a dot or a slash are file names.
 function(_strlitgen_misspelled word keywords out_keyword)
   set(${out_keyword} "" PARENT_SCOPE)
   if(NOT word MATCHES "^[A-Za-z_]+$")
@@ -272,8 +234,7 @@ function(_strlitgen_misspelled word keywords out_keyword)
     string(REPLACE "_" "" letters "${keyword}")
     string(LENGTH "${letters}" length)
     math(EXPR kept "${length} - ${length} / 3")
-    # At each place: a letter changed, dropped or added there, two swapped,
-    # or the rest cut.
+    # At each place: a letter changed, dropped or added there, two swapped, or the rest cut.
     foreach(i RANGE ${length})
       string(SUBSTRING "${letters}" 0 ${i} head)
       string(SUBSTRING "${letters}" ${i} -1 rest)
@@ -291,12 +252,10 @@ endfunction()
 
 function(strlitgen_generate)
   set(options CHECK ARRAY LIVE)
-  set(one_value_keywords TARGET OUTPUT_DIR OUT_VAR TABLE TABLE_BASE)
-  set(multi_value_keywords FILES LIVE_CONFIGS)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "${options}" "${one_value_keywords}"
-                        "${multi_value_keywords}")
+  set(one_value_keywords OUTPUT_DIR OUT_VAR TABLE TABLE_BASE)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "${options}" "TARGET;${one_value_keywords}"
+                        "FILES;LIVE_CONFIGS")
   set(keywords TARGET FILES ${one_value_keywords} ${options} LIVE_CONFIGS)
-  list(REMOVE_DUPLICATES keywords)
   string(REPLACE ";" ", " keyword_list "The keywords are ${keywords}.")
   if(arg_UNPARSED_ARGUMENTS)
     list(JOIN arg_UNPARSED_ARGUMENTS " " unknown)
@@ -308,7 +267,7 @@ function(strlitgen_generate)
     message(FATAL_ERROR "strlitgen_generate: unknown arguments: ${unknown}${keyword}. ${keyword_list}")
   endif()
   # A keyword given an empty value is most often an unset variable.
-  foreach(keyword IN ITEMS OUTPUT_DIR OUT_VAR TABLE TABLE_BASE)
+  foreach(keyword IN LISTS one_value_keywords)
     if(keyword IN_LIST ARGV AND "${arg_${keyword}}" STREQUAL "")
       message(FATAL_ERROR "strlitgen_generate: ${keyword} is given an empty value")
     endif()
@@ -357,9 +316,8 @@ function(strlitgen_generate)
   _strlitgen_placement("${arg_TARGET}")
   _strlitgen_tool("${arg_TARGET}" "${config_suffix}" tool tool_depends)
   _strlitgen_engine(engine)
-  # An output's name is the path below the current source or binary
-  # directory that holds it more closely, else the file name. The paths are
-  # normalized: comparing heads costs a fraction of cmake_path(IS_PREFIX).
+  # An output's name is its path below the closer of the current source and binary directories, else
+  # the file name. Heads of normalized paths compare in a fraction of cmake_path(IS_PREFIX)'s time.
   string(REGEX REPLACE "([^/])$" "\\1/" source_base "${CMAKE_CURRENT_SOURCE_DIR}")
   string(REGEX REPLACE "([^/])$" "\\1/" binary_base "${CMAKE_CURRENT_BINARY_DIR}")
   foreach(list IN ITEMS inputs source_inputs generated_inputs names outputs)
@@ -371,8 +329,7 @@ function(strlitgen_generate)
                           "of a source or an output; rename the file")
     endif()
     get_filename_component(input "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-    # configure_file and a custom command of this directory put a relative
-    # output, which may not exist yet, in the binary directory.
+    # configure_file and custom commands here put a relative output in the binary directory.
     get_source_file_property(generated "${input}" GENERATED)
     if(NOT generated AND NOT EXISTS "${input}" AND NOT IS_ABSOLUTE "${file}")
       get_filename_component(in_binary_dir "${file}" ABSOLUTE
@@ -415,11 +372,16 @@ function(strlitgen_generate)
       message(FATAL_ERROR "strlitgen_generate: ${file}: CMake cannot name an output with a '#', "
         "'<' or '>' in its path (${output}); rename the file or choose another OUTPUT_DIR")
     endif()
-    _strlitgen_claim("${output}" "${input}")
-    # Ninja makes an output's folder; Make does not. There, a stamp in each
-    # folder, which goes with it, is made with the folder and when the tool
-    # changes, and the outputs depend on it alone: Make reads each
-    # prerequisite of each output at every build.
+    # A second input of an output's name would silently take the first's place.
+    get_property(owner GLOBAL PROPERTY "_strlitgen_output:${output}")
+    _strlitgen_stop_if(owner STREQUAL input MESSAGE "${input} is converted to ${output} by an "
+      "earlier call already; name it in one call only")
+    _strlitgen_stop_if(owner MESSAGE "${input} and ${owner} would both be converted to ${output}. "
+      "Give one of the calls its own OUTPUT_DIR, or move the file into the calling directory, "
+      "where it keeps its path.")
+    set_property(GLOBAL PROPERTY "_strlitgen_output:${output}" "${input}")
+    # Unlike Ninja, Make makes no output folder. A stamp in each is made with it and when the tool
+    # changes; outputs depend on it alone, as Make reads each output's prerequisites at every build.
     set(output_depends ${tool_depends})
     if(NOT CMAKE_GENERATOR MATCHES "Ninja")
       get_filename_component(parent "${output}" DIRECTORY)
@@ -451,10 +413,8 @@ function(strlitgen_generate)
     list(APPEND outputs "${output}")
   endforeach()
 
-  # Ninja clears unchanged outputs in the order of the target's sources,
-  # each time scanning the inputs of the file that includes them up to the
-  # first still out of date: outputs included in the order of FILES and
-  # cleared from the last cost one step each, not a scan of all.
+  # Ninja clears unchanged outputs in source order, each time scanning the includer's inputs up to
+  # the first out of date: cleared from the last of FILES, each costs a step, not a scan.
   set(reversed ${outputs})
   list(REVERSE reversed)
   target_sources("${arg_TARGET}" PRIVATE ${reversed})
@@ -466,13 +426,11 @@ function(strlitgen_generate)
   if(arg_TABLE)
     set(live_configs "")
     if(arg_LIVE OR arg_LIVE_CONFIGS OR STRLITGEN_LIVE)
-      set(live_configs ${arg_LIVE_CONFIGS})
-      if(NOT live_configs)
-        set(live_configs ${STRLITGEN_LIVE_CONFIGS})
-      endif()
-      if(NOT live_configs)
-        set(live_configs Debug)
-      endif()
+      foreach(configs IN ITEMS "${arg_LIVE_CONFIGS}" "${STRLITGEN_LIVE_CONFIGS}" Debug)
+        if(configs AND NOT live_configs)
+          set(live_configs ${configs})
+        endif()
+      endforeach()
     endif()
     _strlitgen_add_table("${arg_TARGET}" "${arg_TABLE}" "${arg_TABLE_BASE}" "${inputs}"
                          "${output_dir}" ${live_configs})

@@ -1,20 +1,14 @@
-# MSVC refuses a string over 65,535 bytes with its terminating zero (C1091)
-# and a literal over 16,380 (C2026). strlitgen-build's limits job measures
-# the texts before the calling targets compile: an error on an MSVC target
-# or with STRLITGEN_MSVC_LIMITS_ERROR, so that a build on Linux can catch
-# what a Windows build would refuse, else a warning. One step measures every
-# call's texts, so that a build of a thousand calling targets with nothing
-# to do checks one stamp, not a thousand.
+# MSVC refuses a string over 65,535 bytes with its zero (C1091), a literal over 16,380 (C2026).
+# strlitgen-build's limits job measures texts before their targets compile: an error for MSVC or
+# STRLITGEN_MSVC_LIMITS_ERROR, else a warning. One step for all calls: no-op builds check a stamp.
 
 include_guard(GLOBAL)
 
-# `inputs`, which exist, go to the step of the tree (_strlitgen_finish());
-# `generated_inputs` to a step of the target's, where the command that makes
-# them is known with every generator.
+# `inputs`, which exist, go to the step of the tree (_strlitgen_finish()); `generated_inputs` to a
+# step of the target's, where the command that makes them is known with every generator.
 function(_strlitgen_add_limits target inputs generated_inputs)
   set(kind warning)
-  if(CMAKE_C_COMPILER_ID STREQUAL "MSVC" OR CMAKE_CXX_COMPILER_ID STREQUAL "MSVC"
-     OR STRLITGEN_MSVC_LIMITS_ERROR)
+  if("${CMAKE_C_COMPILER_ID}${CMAKE_CXX_COMPILER_ID}" MATCHES "MSVC" OR STRLITGEN_MSVC_LIMITS_ERROR)
     set(kind error)
   endif()
   get_property(placement GLOBAL PROPERTY _strlitgen_placement)
@@ -34,11 +28,8 @@ function(_strlitgen_add_limits target inputs generated_inputs)
   endif()
 endfunction()
 
-# Commands that measure the `listed` texts ("<kind> <path>"), their stamps in
-# `out_stamps`: base.stamp, then base-2.stamp and on. Make adds each of a
-# rule's prerequisites at the end of the list it has so far, one a line in
-# CMake's makefiles: a rule with ten thousand takes a tenth of a second to
-# read at every build. So a command measures a thousand texts at most.
+# Commands that measure `listed` ("<kind> <path>"), stamps (base.stamp, base-2.stamp...) in
+# `out_stamps`. A thousand texts each: Make reads a rule of 10,000 prerequisites in 0.1 s.
 function(_strlitgen_limits_commands base listed out_stamps)
   _strlitgen_engine(engine)
   list(LENGTH listed count)

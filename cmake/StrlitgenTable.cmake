@@ -1,14 +1,5 @@
-# strlitgen_generate(... TABLE <name> [TABLE_BASE <dir>]): the call's texts by
-# name, in <OUTPUT_DIR>/<name>.h and a source compiled into the target,
-# written by strlitgen-build's table job: <name>_count, and the arrays <name>_names,
-# <name>_texts and <name>_lengths in the order of FILES, as nvrtcCreateProgram
-# (headers, includeNames) and clCompileProgram (header_include_names) take
-# them; <name>_find() looks a text up by its name. A file's include name is
-# its path relative to TABLE_BASE (relative to the current source directory,
-# which it defaults to), as a kernel's #include writes it. The table also gives
-# each text's line map and, in the live configurations passed after
-# header_dir, reads the files again when they change (strlitgen::live); the
-# other configurations' objects hold no path and open no file.
+# strlitgen_generate(... TABLE <name> [TABLE_BASE <dir>] [LIVE...]): the texts by include name in
+# <OUTPUT_DIR>/<name>.h and a source from strlitgen-build's table job (docs/gpu.md, docs/live.md).
 
 include_guard(GLOBAL)
 
@@ -34,8 +25,7 @@ function(_strlitgen_add_table target table base inputs header_dir)
     DEPENDS "${engine}" "${header_dir}/${table}.files" ${inputs}
     COMMENT "strlitgen: table ${table}" VERBATIM)
   target_sources("${target}" PRIVATE "${header}" "${source}")
-  # The texts' length is no fault of the target's: C's 4,095 bytes under
-  # -Wpedantic, which strlitgen's outputs pass as easily as any literal.
+  # C's 4,095 bytes under -Wpedantic: the texts' length is no fault of the target's.
   set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS
     "$<$<COMPILE_LANG_AND_ID:C,GNU,Clang,AppleClang>:-Wno-overlength-strings>"
     "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:-Wno-overlength-strings>")
@@ -46,8 +36,7 @@ function(_strlitgen_add_table target table base inputs header_dir)
     list(JOIN ARGN "," configs)
     set(live "$<CONFIG:${configs}>")
     set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_DEFINITIONS "$<${live}:STRLITGEN_LIVE>")
-    # As a property, which takes either form of target_link_libraries the
-    # project uses for the target.
+    # As a property, which takes either form of target_link_libraries the project uses.
     set_property(TARGET "${target}" APPEND PROPERTY LINK_LIBRARIES "$<${live}:strlitgen::live>")
     get_target_property(type "${target}" TYPE)
     if(type STREQUAL "STATIC_LIBRARY")

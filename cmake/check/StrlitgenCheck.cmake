@@ -1,16 +1,12 @@
-# strlitgen_generate(... CHECK): a program that holds one call's outputs, and
-# a CTest test that runs it. The comparison (strlitgen_check.c) is built
-# without the project's options (-Werror, sanitizers, style checks, LTO are
-# not for it); the strings are read as the target reads them, with the link
-# options those need (a sanitizer's or coverage's runtime) but none that
-# chooses the program's kind or entry point. The sources name files below
-# folders that the test passes, so two checkouts write the same bytes.
+# strlitgen_generate(... CHECK): a program that holds one call's outputs, and a CTest test that runs
+# it. The comparison (strlitgen_check.c) is built without the project's options; the strings are
+# compiled and linked as the target's, less what chooses the program's kind. Its sources name files
+# below folders the test passes, so two checkouts write the same bytes.
 
 include_guard(GLOBAL)
 
-# The test, <program>:<first file's include name>, says which call fails,
-# and `ctest -R strlitgen_check_<target>` runs all of a target's checks; a
-# target's name holds no ':', so no two tests share a name.
+# The test, <program>:<first include name>, names the failing call (a target's name has no ':');
+# `ctest -R strlitgen_check_<target>` runs a target's checks.
 function(_strlitgen_add_check target inputs names output_dir array)
   set(templates "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   _strlitgen_stop_if(NOT CMAKE_C_COMPILER_LOADED AND NOT CMAKE_CXX_COMPILER_LOADED MESSAGE
@@ -34,10 +30,10 @@ function(_strlitgen_add_check target inputs names output_dir array)
   _strlitgen_write_if_changed("${dir}/files.txt" "${bases};${form};${inputs}")
 
   # A project without C compiles the comparison as C++, which it also is.
-  set(core_language C)
+  set(language C)
   set(core "${templates}/strlitgen_check.c")
   if(NOT CMAKE_C_COMPILER_LOADED)
-    set(core_language CXX)
+    set(language CXX)
     set(core "${dir}/strlitgen_check.cpp")
     configure_file("${templates}/strlitgen_check.c" "${core}" COPYONLY)
   endif()
@@ -51,19 +47,17 @@ function(_strlitgen_add_check target inputs names output_dir array)
   set_target_properties("${name}_compare" PROPERTIES COMPILE_OPTIONS "" COMPILE_DEFINITIONS ""
                         INCLUDE_DIRECTORIES "" LINK_OPTIONS "")
   target_include_directories("${name}_compare" PUBLIC "${templates}")
-  target_compile_options("${name}_compare" PRIVATE
-                         "$<IF:$<${core_language}_COMPILER_ID:MSVC>,/W0,-w>")
+  target_compile_options("${name}_compare" PRIVATE "$<IF:$<${language}_COMPILER_ID:MSVC>,/W0,-w>")
   target_compile_definitions("${name}_compare" PRIVATE _CRT_SECURE_NO_WARNINGS)
   # For the command line in UTF-8.
   target_link_libraries("${name}_compare" INTERFACE "$<$<PLATFORM_ID:Windows>:shell32>")
 
-  # The target's usage requirements, which take in those of the libraries it
-  # links; not the libraries, whose objects could bring a main().
+  # The target's usage requirements, which take in those of the libraries it links; not the
+  # libraries, whose objects could bring a main().
   add_executable("${name}")
   target_link_libraries("${name}" PRIVATE "${name}_compare")
   foreach(tool CLANG_TIDY CPPCHECK CPPLINT INCLUDE_WHAT_YOU_USE)
-    set_property(TARGET "${name}" "${name}_compare" PROPERTY C_${tool} "")
-    set_property(TARGET "${name}" "${name}_compare" PROPERTY CXX_${tool} "")
+    set_target_properties("${name}" "${name}_compare" PROPERTIES C_${tool} "" CXX_${tool} "")
   endforeach()
   _strlitgen_same_kind("$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>" compile_options)
   set_target_properties("${name}" PROPERTIES
@@ -71,8 +65,7 @@ function(_strlitgen_add_check target inputs names output_dir array)
     COMPILE_DEFINITIONS "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>"
     INCLUDE_DIRECTORIES "${output_dir};$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
   target_compile_features("${name}" PRIVATE "$<TARGET_PROPERTY:${target},COMPILE_FEATURES>")
-  # The target's language, standard and link items are final at the end of
-  # the directory.
+  # The target's language, standard and link items are final at the end of the directory.
   _strlitgen_engine(engine)
   set(command "${engine}" check ${form} @source@ ${bases} -- ${inputs})
   set_property(TARGET "${name}" PROPERTY _strlitgen_command "${command}")
@@ -106,15 +99,12 @@ function(_strlitgen_add_check target inputs names output_dir array)
   endif()
 endfunction()
 
-# `options` without those that choose the program's kind or entry point
-# (wmain, WinMain, a GUI subsystem, libFuzzer's main).
+# `options` less those choosing the program's kind or entry (wmain, WinMain, GUI, libFuzzer's main).
 function(_strlitgen_same_kind options out_options)
   set(kind "^(-municode|-mwindows|[-/]fsanitize=fuzzer|(LINKER:|-Wl$<COMMA>)?[-/](SUBSYSTEM|subsystem|ENTRY|entry):.*)$")
-  set(fuzzer_in_a_list "^-fsanitize=(.*$<COMMA>)?fuzzer($<COMMA>.*)?$")
-  set(${out_options}
-      "$<FILTER:${options},EXCLUDE,${kind}>"
-      "$<$<BOOL:$<FILTER:${options},INCLUDE,${fuzzer_in_a_list}>>:-fno-sanitize=fuzzer>"
-      PARENT_SCOPE)
+  set(fuzzer_listed "^-fsanitize=(.*$<COMMA>)?fuzzer($<COMMA>.*)?$")
+  set(${out_options} "$<FILTER:${options},EXCLUDE,${kind}>"
+      "$<$<BOOL:$<FILTER:${options},INCLUDE,${fuzzer_listed}>>:-fno-sanitize=fuzzer>" PARENT_SCOPE)
 endfunction()
 
 function(_strlitgen_finish_check target check dir)
@@ -123,8 +113,7 @@ function(_strlitgen_finish_check target check dir)
   get_target_property(sources "${target}" SOURCES)
   foreach(source IN LISTS sources)
     get_source_file_property(source_language "${source}" LANGUAGE)
-    get_filename_component(extension "${source}" LAST_EXT)
-    string(REGEX REPLACE "^\\." "" extension "${extension}")
+    string(REGEX MATCH "[^./]*$" extension "${source}")
     if(source_language STREQUAL "CXX" OR extension IN_LIST CMAKE_CXX_SOURCE_FILE_EXTENSIONS)
       set(language CXX)
     endif()
@@ -148,11 +137,10 @@ function(_strlitgen_finish_check target check dir)
     get_property(value TARGET "${target}" PROPERTY ${property})
     set_property(TARGET "${check}" PROPERTY ${property} ${value})
   endforeach()
-  # Compiler flags among the link items of the target and the libraries it
-  # links (--coverage); not the linker's, which order the libraries.
+  # Compiler flags among the link items of the target and the libraries it links (--coverage); not
+  # the linker's, which order the libraries.
   set(flags "")
   set(seen "")
-  # Unset when the target links nothing.
   get_property(pending TARGET "${target}" PROPERTY LINK_LIBRARIES)
   while(NOT "${pending}" STREQUAL "")
     list(POP_FRONT pending item)
