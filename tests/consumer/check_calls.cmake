@@ -47,13 +47,18 @@ add_executable(strlitgen::strlitgen IMPORTED)
 set_target_properties(strlitgen::strlitgen PROPERTIES IMPORTED_LOCATION \"${TOOL}\")
 add_executable(strlitgen::strlitgen-build IMPORTED)
 set_target_properties(strlitgen::strlitgen-build PROPERTIES IMPORTED_LOCATION \"${ENGINE}\")
-add_library(strlitgen::live STATIC IMPORTED)
+")
+# A case whose name ends in _no_live_library has a strlitgen without its
+# live library.
+if(NOT CASE MATCHES "_no_live_library$")
+  string(APPEND prologue "add_library(strlitgen::live STATIC IMPORTED)
 set_target_properties(strlitgen::live PROPERTIES IMPORTED_LOCATION \"${LIVE}\"
   INTERFACE_INCLUDE_DIRECTORIES \"${SOURCE_DIR}/src/live\" IMPORTED_LINK_INTERFACE_LANGUAGES CXX
   INTERFACE_LINK_LIBRARIES \"\\$<\\$<LINK_LANGUAGE:C>:stdc++>\"
   INTERFACE_LINK_OPTIONS \"${live_link_options}\")
-add_executable(app ${main})
 ")
+endif()
+string(APPEND prologue "add_executable(app ${main})\n")
 
 foreach(case IN LISTS strlitgen_call_cases)
   string(REPLACE "|" ";" parts "${case}")
