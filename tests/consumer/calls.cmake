@@ -184,6 +184,8 @@ strlitgen_generate(TARGET app FILES \${f} TABLE t)|q\"x>.txt: CMake cannot name 
   # first file; while cross-compiling, run only through an emulator.
   "check_without_testing|error|enable_language(CXX)
 strlitgen_generate(TARGET app FILES present.txt CHECK)|CHECK adds a CTest test, and testing is not enabled here"
+  "check_no_language|error|enable_testing()
+strlitgen_generate(TARGET app FILES present.txt CHECK)|strlitgen_generate: CHECK builds a C or C++ program for 'app'; enable C or C++ in the project"
   "check_tests_named_by_call|ok|enable_language(CXX)
 enable_testing()
 file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/kernels/blur.cl x)
@@ -200,6 +202,18 @@ strlitgen_generate(TARGET app FILES present.txt CHECK)
 get_directory_property(tests TESTS)
 list(JOIN tests \" \" tests)
 message(STATUS \"tests: \${tests}\")|-- tests: strlitgen_check_app:present.txt strlitgen_check_app:present.txt:build --"
+  # A link flag that the target has only through a static library's private
+  # link, which that library's interface lists as $<LINK_ONLY:...>; the
+  # check's program, compiled for coverage as the target is, links only
+  # with it.
+  "check_link_flag_behind_static_library|built|enable_testing()
+target_compile_options(app PRIVATE --coverage)
+add_library(coverage INTERFACE)
+target_link_libraries(coverage INTERFACE --coverage)
+add_library(core STATIC main.c)
+target_link_libraries(core PRIVATE coverage)
+target_link_libraries(app PRIVATE core)
+strlitgen_generate(TARGET app FILES present.txt CHECK)|Linking C executable strlitgen_check_app"
   # A style tool that the project sets does not run on the check's program.
   "check_without_style_tools|built|enable_testing()
 set(CMAKE_C_CLANG_TIDY false)

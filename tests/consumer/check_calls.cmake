@@ -30,12 +30,16 @@ project(platform LANGUAGES C CXX)
   return()
 endif()
 
-# A case whose name ends in _cxx is a project of C++ alone.
+# A case whose name ends in _cxx is a project of C++ alone; in
+# _no_language, a project that enables no language (as one of CUDA or
+# Fortran alone has neither C nor C++).
 set(language C)
 set(main main.c)
 if(CASE MATCHES "_cxx$")
   set(language CXX)
   set(main main.cpp)
+elseif(CASE MATCHES "_no_language$")
+  set(language NONE)
 endif()
 # A library built under sanitizers needs their runtimes where it is linked.
 separate_arguments(live_link_options NATIVE_COMMAND "${LIVE_LINK_OPTIONS}")
