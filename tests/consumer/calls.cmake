@@ -83,6 +83,9 @@ int main() { return t_find(\"present.txt\", nullptr) ? 0 : 1\; }
 add_executable(user use.cpp)
 strlitgen_generate(TARGET user FILES present.txt TABLE t)|strlitgen: table t"
   "array_built|built|strlitgen_generate(TARGET app FILES present.txt ARRAY)|strlitgen present.txt"
+  # With Make and calls of the array form alone, no text is measured, so no
+  # file is written at configure time in the folder of the tool's copies.
+  "array_alone_make|built|strlitgen_generate(TARGET app FILES present.txt ARRAY)|strlitgen present.txt"
   "table_and_array|error|strlitgen_generate(TARGET app FILES present.txt TABLE t ARRAY)|TABLE gives each text as one string, and ARRAY as an array"
   "same_table_twice|error|strlitgen_generate(TARGET app FILES present.txt TABLE t)
 strlitgen_generate(TARGET app FILES sub/../main.c TABLE t)|two calls make the table @dir@/build/strlitgen/app/t.h"

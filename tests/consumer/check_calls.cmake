@@ -41,6 +41,12 @@ if(CASE MATCHES "_cxx$")
 elseif(CASE MATCHES "_no_language$")
   set(language NONE)
 endif()
+# A case whose name ends in _make is built with Make, which makes no folder
+# for a command's output.
+set(generator "${GENERATOR}")
+if(CASE MATCHES "_make$")
+  set(generator "Unix Makefiles")
+endif()
 # A library built under sanitizers needs their runtimes where it is linked.
 separate_arguments(live_link_options NATIVE_COMMAND "${LIVE_LINK_OPTIONS}")
 set(prologue "
@@ -87,7 +93,7 @@ file(WRITE "${dir}/sub/CMakeLists.txt" "strlitgen_generate(TARGET app FILES ../p
 string(REPLACE "@source@" "${SOURCE_DIR}" calls "${calls}")
 file(WRITE "${dir}/CMakeLists.txt" "${prologue}\n${calls}\n")
 reuse_platform("${platform}/build" "${dir}/build")
-execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" -G "${GENERATOR}"
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" -G "${generator}"
                         ${platform_args}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 set(configured ${status})
