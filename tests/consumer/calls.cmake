@@ -73,7 +73,7 @@ int main(void) { printf(\"live %d, %s\\n\", t_is_live(), t_file(\"present.txt\")
 add_executable(user live.c)
 strlitgen_generate(TARGET user FILES present.txt TABLE t)
 add_custom_command(TARGET user POST_BUILD COMMAND user)|live 1, @dir@/present.txt"
-  "live_no_live_library|error|strlitgen_generate(TARGET app FILES present.txt TABLE t LIVE)|strlitgen_generate: LIVE needs the library strlitgen::live, which strlitgen's package and its sources define; this one has none"
+  "live_no_live_library|error|strlitgen_generate(TARGET app FILES present.txt TABLE t LIVE)|strlitgen_generate: LIVE needs the library strlitgen::live, which strlitgen's package and its sources define"
   "outside_table_base|stops|strlitgen_generate(TARGET app FILES present.txt TABLE t TABLE_BASE sub)|strlitgen-build: Not below the table's base folder, so it has no name in the table: @dir@/present.txt"
   # The array form, cut by strlitgen-build while the target builds.
   # A project of C++ alone compiles the table's source as C++.
@@ -188,7 +188,7 @@ strlitgen_generate(TARGET app FILES \${f} TABLE t)|q\"x>.txt: CMake cannot name 
   "check_without_testing|error|enable_language(CXX)
 strlitgen_generate(TARGET app FILES present.txt CHECK)|CHECK adds a CTest test, and testing is not enabled here"
   "check_no_language|error|enable_testing()
-strlitgen_generate(TARGET app FILES present.txt CHECK)|strlitgen_generate: CHECK builds a C or C++ program for 'app'; enable C or C++ in the project"
+strlitgen_generate(TARGET app FILES present.txt CHECK)|strlitgen_generate: CHECK builds a C or C++ program for 'app'"
   "check_tests_named_by_call|ok|enable_language(CXX)
 enable_testing()
 file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/kernels/blur.cl x)
