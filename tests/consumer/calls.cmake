@@ -73,6 +73,7 @@ int main(void) { printf(\"live %d, %s\\n\", t_is_live(), t_file(\"present.txt\")
 add_executable(user live.c)
 strlitgen_generate(TARGET user FILES present.txt TABLE t)
 add_custom_command(TARGET user POST_BUILD COMMAND user)|live 1, @dir@/present.txt"
+  "live_no_live_library|error|strlitgen_generate(TARGET app FILES present.txt TABLE t LIVE)|strlitgen_generate: LIVE needs the library strlitgen::live, which strlitgen's package and its sources define"
   "outside_table_base|stops|strlitgen_generate(TARGET app FILES present.txt TABLE t TABLE_BASE sub)|strlitgen-build: Not below the table's base folder, so it has no name in the table: @dir@/present.txt"
   # The array form, cut by strlitgen-build while the target builds.
   # A project of C++ alone compiles the table's source as C++.
@@ -82,6 +83,9 @@ int main() { return t_find(\"present.txt\", nullptr) ? 0 : 1\; }
 add_executable(user use.cpp)
 strlitgen_generate(TARGET user FILES present.txt TABLE t)|strlitgen: table t"
   "array_built|built|strlitgen_generate(TARGET app FILES present.txt ARRAY)|strlitgen present.txt"
+  # With Make and calls of the array form alone, no text is measured, so no
+  # file is written at configure time in the folder of the tool's copies.
+  "array_alone_make|built|strlitgen_generate(TARGET app FILES present.txt ARRAY)|strlitgen present.txt"
   "table_and_array|error|strlitgen_generate(TARGET app FILES present.txt TABLE t ARRAY)|TABLE gives each text as one string, and ARRAY as an array"
   "same_table_twice|error|strlitgen_generate(TARGET app FILES present.txt TABLE t)
 strlitgen_generate(TARGET app FILES sub/../main.c TABLE t)|two calls make the table @dir@/build/strlitgen/app/t.h"
@@ -183,6 +187,8 @@ strlitgen_generate(TARGET app FILES \${f} TABLE t)|q\"x>.txt: CMake cannot name 
   # first file; while cross-compiling, run only through an emulator.
   "check_without_testing|error|enable_language(CXX)
 strlitgen_generate(TARGET app FILES present.txt CHECK)|CHECK adds a CTest test, and testing is not enabled here"
+  "check_no_language|error|enable_testing()
+strlitgen_generate(TARGET app FILES present.txt CHECK)|strlitgen_generate: CHECK builds a C or C++ program for 'app'"
   "check_tests_named_by_call|ok|enable_language(CXX)
 enable_testing()
 file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/kernels/blur.cl x)
@@ -199,6 +205,18 @@ strlitgen_generate(TARGET app FILES present.txt CHECK)
 get_directory_property(tests TESTS)
 list(JOIN tests \" \" tests)
 message(STATUS \"tests: \${tests}\")|-- tests: strlitgen_check_app:present.txt strlitgen_check_app:present.txt:build --"
+  # A link flag that the target has only through a static library's private
+  # link, which that library's interface lists as $<LINK_ONLY:...>; the
+  # check's program, compiled for coverage as the target is, links only
+  # with it.
+  "check_link_flag_behind_static_library|built|enable_testing()
+target_compile_options(app PRIVATE --coverage)
+add_library(coverage INTERFACE)
+target_link_libraries(coverage INTERFACE --coverage)
+add_library(core STATIC main.c)
+target_link_libraries(core PRIVATE coverage)
+target_link_libraries(app PRIVATE core)
+strlitgen_generate(TARGET app FILES present.txt CHECK)|Linking C executable strlitgen_check_app"
   # A style tool that the project sets does not run on the check's program.
   "check_without_style_tools|built|enable_testing()
 set(CMAKE_C_CLANG_TIDY false)

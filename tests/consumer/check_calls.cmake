@@ -30,12 +30,22 @@ project(platform LANGUAGES C CXX)
   return()
 endif()
 
-# A case whose name ends in _cxx is a project of C++ alone.
+# A case whose name ends in _cxx is a project of C++ alone; in
+# _no_language, a project that enables no language (as one of CUDA or
+# Fortran alone has neither C nor C++).
 set(language C)
 set(main main.c)
 if(CASE MATCHES "_cxx$")
   set(language CXX)
   set(main main.cpp)
+elseif(CASE MATCHES "_no_language$")
+  set(language NONE)
+endif()
+# A case whose name ends in _make is built with Make, which makes no folder
+# for a command's output.
+set(generator "${GENERATOR}")
+if(CASE MATCHES "_make$")
+  set(generator "Unix Makefiles")
 endif()
 # A library built under sanitizers needs their runtimes where it is linked.
 separate_arguments(live_link_options NATIVE_COMMAND "${LIVE_LINK_OPTIONS}")
@@ -47,13 +57,18 @@ add_executable(strlitgen::strlitgen IMPORTED)
 set_target_properties(strlitgen::strlitgen PROPERTIES IMPORTED_LOCATION \"${TOOL}\")
 add_executable(strlitgen::strlitgen-build IMPORTED)
 set_target_properties(strlitgen::strlitgen-build PROPERTIES IMPORTED_LOCATION \"${ENGINE}\")
-add_library(strlitgen::live STATIC IMPORTED)
+")
+# A case whose name ends in _no_live_library has a strlitgen without its
+# live library.
+if(NOT CASE MATCHES "_no_live_library$")
+  string(APPEND prologue "add_library(strlitgen::live STATIC IMPORTED)
 set_target_properties(strlitgen::live PROPERTIES IMPORTED_LOCATION \"${LIVE}\"
   INTERFACE_INCLUDE_DIRECTORIES \"${SOURCE_DIR}/src/live\" IMPORTED_LINK_INTERFACE_LANGUAGES CXX
   INTERFACE_LINK_LIBRARIES \"\\$<\\$<LINK_LANGUAGE:C>:stdc++>\"
   INTERFACE_LINK_OPTIONS \"${live_link_options}\")
-add_executable(app ${main})
 ")
+endif()
+string(APPEND prologue "add_executable(app ${main})\n")
 
 foreach(case IN LISTS strlitgen_call_cases)
   string(REPLACE "|" ";" parts "${case}")
@@ -78,7 +93,7 @@ file(WRITE "${dir}/sub/CMakeLists.txt" "strlitgen_generate(TARGET app FILES ../p
 string(REPLACE "@source@" "${SOURCE_DIR}" calls "${calls}")
 file(WRITE "${dir}/CMakeLists.txt" "${prologue}\n${calls}\n")
 reuse_platform("${platform}/build" "${dir}/build")
-execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" -G "${GENERATOR}"
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${dir}" -B "${dir}/build" -G "${generator}"
                         ${platform_args}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 set(configured ${status})
