@@ -288,7 +288,9 @@ int copy_job(const arguments& a) {
     fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
     if (ec) {
       remove_if_regular_file(part);
-      return error(cannot_read, from, {});
+      // copy_file does not say which side failed.
+      const bool readable = std::ifstream(from, std::ios::in | std::ios::binary).is_open();
+      return readable ? error(cannot_write, to, {}) : error(cannot_read, from, {});
     }
     fs::rename(part, to, ec);
     if (ec) return error(cannot_write, to, part);

@@ -384,6 +384,11 @@ class Copy(BuildTest):
         self.check(self.run_tool(["copy", "nope", "copy"]), 1,
                    b"strlitgen-build: Can not read from: nope\n", {"copy": b"keep"})
 
+    def test_missing_folder_names_the_copy(self):
+        self.write("tool", b"tool")
+        self.check(self.run_tool(["copy", "tool", "gone/copy"]), 1,
+                   b"strlitgen-build: Can not write to: gone/copy\n", {"gone": MISSING})
+
 
 def main():
     listed_tests.main(sys.modules[__name__])
