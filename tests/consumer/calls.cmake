@@ -73,6 +73,17 @@ int main(void) { printf(\"live %d, %s\\n\", t_is_live(), t_file(\"present.txt\")
 add_executable(user live.c)
 strlitgen_generate(TARGET user FILES present.txt TABLE t)
 add_custom_command(TARGET user POST_BUILD COMMAND user)|live 1, @dir@/present.txt"
+  # The project's configurations, which leave Debug out.
+  "live_project_configs|built|set(CMAKE_BUILD_TYPE Debug)
+set(STRLITGEN_LIVE ON)
+set(STRLITGEN_LIVE_CONFIGS RelWithDebInfo)
+file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/live.c [[#include <stdio.h>
+#include \"t.h\"
+int main(void) { printf(\"live %d, %s\\n\", t_is_live(), t_file(\"present.txt\"))\; return 0\; }
+]])
+add_executable(user live.c)
+strlitgen_generate(TARGET user FILES present.txt TABLE t)
+add_custom_command(TARGET user POST_BUILD COMMAND user)|live 0, present.txt"
   "live_no_live_library|error|strlitgen_generate(TARGET app FILES present.txt TABLE t LIVE)|strlitgen_generate: LIVE needs the library strlitgen::live, which strlitgen's package and its sources define"
   "outside_table_base|stops|strlitgen_generate(TARGET app FILES present.txt TABLE t TABLE_BASE sub)|strlitgen-build: Not below the table's base folder, so it has no name in the table: @dir@/present.txt"
   # The array form, cut by strlitgen-build while the target builds.
