@@ -8,7 +8,6 @@ include_guard(GLOBAL)
 # The test, <program>:<first include name>, names the failing call (a target's name has no ':');
 # `ctest -R strlitgen_check_<target>` runs a target's checks.
 function(_strlitgen_add_check target inputs names output_dir array)
-  set(templates "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   _strlitgen_stop_if(NOT CMAKE_C_COMPILER_LOADED AND NOT CMAKE_CXX_COMPILER_LOADED MESSAGE
     "CHECK builds a C or C++ program for '${target}'; enable C or C++ in the project")
   set(name "strlitgen_check_${target}")
@@ -31,11 +30,11 @@ function(_strlitgen_add_check target inputs names output_dir array)
 
   # A project without C compiles the comparison as C++, which it also is.
   set(language C)
-  set(core "${templates}/strlitgen_check.c")
+  set(core "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/strlitgen_check.c")
   if(NOT CMAKE_C_COMPILER_LOADED)
     set(language CXX)
+    configure_file("${core}" "${dir}/strlitgen_check.cpp" COPYONLY)
     set(core "${dir}/strlitgen_check.cpp")
-    configure_file("${templates}/strlitgen_check.c" "${core}" COPYONLY)
   endif()
   add_library("${name}_compare" OBJECT "${core}")
   # No link-time optimization: any linker of the project must read it.
@@ -46,7 +45,7 @@ function(_strlitgen_add_check target inputs names output_dir array)
   endforeach()
   set_target_properties("${name}_compare" PROPERTIES COMPILE_OPTIONS "" COMPILE_DEFINITIONS ""
                         INCLUDE_DIRECTORIES "" LINK_OPTIONS "")
-  target_include_directories("${name}_compare" PUBLIC "${templates}")
+  target_include_directories("${name}_compare" PUBLIC "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
   target_compile_options("${name}_compare" PRIVATE "$<IF:$<${language}_COMPILER_ID:MSVC>,/W0,-w>")
   target_compile_definitions("${name}_compare" PRIVATE _CRT_SECURE_NO_WARNINGS)
   # For the command line in UTF-8.
@@ -111,10 +110,11 @@ function(_strlitgen_finish_check target check dir)
   # C++ if the target has a C++ source or links as C++, else C.
   get_target_property(language "${target}" LINKER_LANGUAGE)
   get_target_property(sources "${target}" SOURCES)
+  list(TRANSFORM CMAKE_CXX_SOURCE_FILE_EXTENSIONS PREPEND "." OUTPUT_VARIABLE cxx_extensions)
   foreach(source IN LISTS sources)
     get_source_file_property(source_language "${source}" LANGUAGE)
-    string(REGEX MATCH "[^./]*$" extension "${source}")
-    if(source_language STREQUAL "CXX" OR extension IN_LIST CMAKE_CXX_SOURCE_FILE_EXTENSIONS)
+    get_filename_component(extension "${source}" LAST_EXT)
+    if(source_language STREQUAL "CXX" OR extension IN_LIST cxx_extensions)
       set(language CXX)
     endif()
   endforeach()
