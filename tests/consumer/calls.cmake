@@ -216,6 +216,15 @@ strlitgen_generate(TARGET app FILES present.txt CHECK)
 get_directory_property(tests TESTS)
 list(JOIN tests \" \" tests)
 message(STATUS \"tests: \${tests}\")|-- tests: strlitgen_check_app:present.txt strlitgen_check_app:present.txt:build --"
+  # A C++ source given by target_sources, whose language CMake has not read
+  # yet, has the check compiled as C++ all the same: by its extension.
+  "check_cxx_source_by_extension|built|enable_language(CXX)
+enable_testing()
+file(WRITE \${CMAKE_CURRENT_SOURCE_DIR}/use.cpp [[int main() { return 0\; }
+]])
+add_executable(user)
+target_sources(user PRIVATE use.cpp)
+strlitgen_generate(TARGET user FILES present.txt CHECK)|Linking CXX executable strlitgen_check_user"
   # A link flag that the target has only through a static library's private
   # link, which that library's interface lists as $<LINK_ONLY:...>; the
   # check's program, compiled for coverage as the target is, links only
